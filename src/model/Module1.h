@@ -1,0 +1,48 @@
+#pragma once
+// The data the whole program shares: the drawing and the palette.
+#include <cstdint>
+#include <vector>
+
+#include "model/Value.h"
+
+namespace vexlin {
+
+enum ShapeTypeCode : std::int16_t {
+    ShapeNone = -1,
+    ShapeLine = 0,
+    ShapeRectangle = 1,
+    ShapeFilledRectangle = 2,
+    ShapeEllipse = 3,
+    ShapeText = 4,
+};
+constexpr std::int16_t ToolSelect = 5;
+
+struct ShapeData {
+    std::int16_t ShapeType = ShapeNone;
+    std::int16_t X1 = 0;
+    std::int16_t Y1 = 0;
+    Value Value3;
+    Value Value4;
+    std::int16_t ColourIndex = 0;
+
+    bool operator==(const ShapeData&) const = default;
+};
+
+struct ColourData {
+    std::int16_t Red = 0;
+    std::int16_t Green = 0;
+    std::int16_t Blue = 0;
+
+    bool operator==(const ColourData&) const = default;
+};
+
+// Process-wide, for the whole run. Never empty once the main window has loaded.
+extern std::vector<ShapeData> Shapes;
+extern std::vector<ColourData> Colours;
+
+// Shapes becomes the sentinel alone.
+void DrawingReset(std::vector<ShapeData>& shapes = Shapes);
+// Colours becomes one black entry.
+void PaletteReset(std::vector<ColourData>& colours = Colours);
+
+}  // namespace vexlin

@@ -1,0 +1,232 @@
+#include "model/Number.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace vexlin {
+namespace {
+
+NumKind ResultKind(NumKind a, NumKind b) {
+    if (a == NumKind::Double || b == NumKind::Double) return NumKind::Double;
+    if (a == NumKind::Single || b == NumKind::Single) {
+        return (a == NumKind::Int32 || b == NumKind::Int32) ? NumKind::Double : NumKind::Single;
+    }
+    if (a == NumKind::Int32 || b == NumKind::Int32) return NumKind::Int32;
+    return NumKind::Int16;
+}
+
+std::optional<Number> Checked(double r, NumKind kind) {
+    switch (kind) {
+        case NumKind::Int16:
+            if (r < -32768 || r > 32767) return std::nullopt;
+            break;
+        case NumKind::Int32:
+            if (r < -2147483648.0 || r > 2147483647.0) return std::nullopt;
+            break;
+        case NumKind::Single:
+        case NumKind::Double:
+            if (!std::isfinite(r)) return std::nullopt;
+            break;
+    }
+    return Number{r, kind};
+}
+
+template <class Op>
+std::optional<Number> Arith(Number a, Number b, Op op) {
+    NumKind kind = ResultKind(a.kind, b.kind);
+    if (kind == NumKind::Single) {
+        float r = op(static_cast<float>(a.value), static_cast<float>(b.value));
+        return Checked(r, kind);
+    }
+    return Checked(op(a.value, b.value), kind);
+}
+
+void AppendForm(std::string& out, Number n, bool signBlank) {
+    char buf[48] = {};
+    double v = n.value == 0 ? 0.0 : n.value;  // no "-0"
+    std::to_chars_result res{};
+    switch (n.kind) {
+        case NumKind::Int16:
+        case NumKind::Int32:
+            res = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v));
+            break;
+        case NumKind::Single:
+            res = std::isfinite(v) ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(v),
+                                                   std::chars_format::general, 7)
+                                   : std::to_chars(buf, buf + sizeof buf, 0);
+            break;
+        case NumKind::Double:
+            res = std::isfinite(v)
+                      ? std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15)
+                      : std::to_chars(buf, buf + sizeof buf, 0);
+            break;
+    }
+    char* end = res.ptr;
+    const char* p = buf;
+    const bool negative = *p == '-';
+    if (negative) {
+        out += '-';
+        ++p;
+    } else if (signBlank) {
+        out += ' ';
+    }
+    if (signBlank && p[0] == '0' && p + 1 < end && p[1] == '.') ++p;  // " .5", "-.5"
+    for (; p < end; ++p) out += (*p == 'e') ? 'E' : *p;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+double RadixNumber(const std::string& s, std::size_t i, int radix) {
+    unsigned long long v = 0;
+    bool any = false;
+    for (; i < s.size(); ++i) {
+        char c = s[i];
+        int d;
+        if (IsDigit(c)) d = c - '0';
+        else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
+        else break;
+        if (d >= radix) break;
+        any = true;
+        v = v * radix + d;
+        if (v > 0xFFFFFFFFull) return std::numeric_limits<double>::infinity();
+    }
+    if (!any) return 0;
+    if (v <= 0xFFFF) return static_cast<std::int16_t>(static_cast<std::uint16_t>(v));
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
+}
+
+}  // namespace
+
+std::optional<Number> Add(Number a, Number b) {
+    return Arith(a, b, [](auto x, auto y) { return x + y; });
+}
+
+std::optional<Number> Sub(Number a, Number b) {
+    return Arith(a, b, [](auto x, auto y) { return x - y; });
+}
+
+std::optional<Number> Div(Number a, Number b) {
+    if (b.value == 0) return std::nullopt;
+    auto small = [](NumKind k) { return k == NumKind::Int16 || k == NumKind::Single; };
+    if (small(a.kind) && small(b.kind)) {
+        float r = static_cast<float>(a.value) / static_cast<float>(b.value);
+        return Checked(r, NumKind::Single);
+    }
+    return Checked(a.value / b.value, NumKind::Double);
+}
+
+void AppendPlainForm(std::string& out, Number n) { AppendForm(out, n, false); }
+void AppendSignBlankForm(std::string& out, Number n) { AppendForm(out, n, true); }
+
+std::string PlainForm(Number n) {
+    std::string s;
+    AppendForm(s, n, false);
+    return s;
+}
+
+std::string SignBlankForm(Number n) {
+    std::string s;
+    AppendForm(s, n, true);
+    return s;
+}
+
+double LeadingNumber(std::string_view text) {
+    std::string s;
+    s.reserve(text.size() < 64 ? text.size() : 64);
+    for (char c : text) {
+        if (c == ' ' || c == '\t' || c == '\n') continue;
+        s += c;
+        if (s.size() > 4096) break;  // no number needs more; keeps huge texts cheap
+    }
+    if (s.size() >= 2 && s[0] == '&') {
+        if (s[1] == 'H' || s[1] == 'h') return RadixNumber(s, 2, 16);
+        if (s[1] == 'O' || s[1] == 'o') return RadixNumber(s, 2, 8);
+        return 0;
+    }
+    std::string num;
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+    bool digits = false;
+    while (i < s.size() && IsDigit(s[i])) num += s[i++], digits = true;
+    if (i < s.size() && s[i] == '.') {
+        num += s[i++];
+        while (i < s.size() && IsDigit(s[i])) num += s[i++], digits = true;
+    }
+    if (!digits) return 0;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
+        std::size_t j = i + 1;
+        std::string exp = "e";
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) exp += s[j++];
+        bool expDigits = false;
+        while (j < s.size() && IsDigit(s[j])) exp += s[j++], expDigits = true;
+        if (expDigits) num += exp;
+    }
+    if (num.front() == '.') num.insert(num.begin(), '0');
+    double v = 0;
+    auto res = std::from_chars(num.data(), num.data() + num.size(), v);
+    if (res.ec == std::errc::result_out_of_range) {
+        // Too large gives infinity; too small is 0.
+        bool tiny = num.find("e-") != std::string::npos;
+        v = tiny ? 0.0 : std::numeric_limits<double>::infinity();
+    }
+    return negative ? -v : v;
+}
+
+std::optional<double> SpelledNumber(std::string_view text) {
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    std::size_t b = 0, e = text.size();
+    while (b < e && blank(text[b])) ++b;
+    while (e > b && blank(text[e - 1])) --e;
+    std::string_view t = text.substr(b, e - b);
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
+    std::size_t start = i;
+    bool digits = false;
+    while (i < t.size() && IsDigit(t[i])) ++i, digits = true;
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        while (i < t.size() && IsDigit(t[i])) ++i, digits = true;
+    }
+    if (!digits) return std::nullopt;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+        bool expDigits = false;
+        while (i < t.size() && IsDigit(t[i])) ++i, expDigits = true;
+        if (!expDigits) return std::nullopt;
+    }
+    if (i != t.size()) return std::nullopt;
+    std::string num(t.substr(start));
+    if (num.front() == '.') num.insert(num.begin(), '0');
+    double v = 0;
+    auto res = std::from_chars(num.data(), num.data() + num.size(), v);
+    if (res.ec == std::errc::result_out_of_range) {
+        if (num.find("e-") == std::string::npos && num.find("E-") == std::string::npos) {
+            return std::nullopt;  // too large to hold
+        }
+        v = 0;
+    } else if (res.ec != std::errc()) {
+        return std::nullopt;
+    }
+    return negative ? -v : v;
+}
+
+std::optional<std::int16_t> RoundTo16(double v) {
+    if (!std::isfinite(v)) return std::nullopt;
+    double r = std::nearbyint(v);
+    if (r < -32768 || r > 32767) return std::nullopt;
+    return static_cast<std::int16_t>(r);
+}
+
+std::optional<std::int32_t> RoundTo32(double v) {
+    if (!std::isfinite(v)) return std::nullopt;
+    double r = std::nearbyint(v);
+    if (r < -2147483648.0 || r > 2147483647.0) return std::nullopt;
+    return static_cast<std::int32_t>(r);
+}
+
+}  // namespace vexlin

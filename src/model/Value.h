@@ -1,0 +1,51 @@
+#pragma once
+// A value that holds a number or a text, as the shape fields Value3 and Value4 do. No value acts
+// as 0 in arithmetic, as False in a test and as the empty text when joined to a text.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "model/Number.h"
+
+namespace vexlin {
+
+class Value {
+public:
+    enum class Kind : std::uint8_t { Empty, Int16, Int32, Single, Double, Bool, Text };
+
+    Value() = default;
+    static Value int16(std::int16_t v) { return Value(v); }
+    static Value int32(std::int32_t v) { return Value(v); }
+    static Value single(float v) { return Value(v); }
+    static Value dbl(double v) { return Value(v); }
+    static Value boolean(bool v) { return Value(v); }
+    static Value text(std::string v) { return Value(std::move(v)); }
+    static Value number(Number n);
+
+    Kind kind() const { return static_cast<Kind>(data_.index()); }
+    bool isEmpty() const { return kind() == Kind::Empty; }
+    bool isText() const { return kind() == Kind::Text; }
+    bool isNumber() const;
+    // The stored text; empty for every other kind.
+    const std::string& textValue() const;
+
+    // The value in arithmetic: no value is the 16-bit 0, True is -1, a text is the number it
+    // spells (a double) or nothing when it spells none.
+    std::optional<Number> toNumber() const;
+    // The value joined to a text: the text itself, numbers in plain form, "True"/"False", and
+    // the empty text for no value.
+    std::string toText() const;
+    void appendText(std::string& out) const;
+
+    bool operator==(const Value&) const = default;
+
+private:
+    using Data = std::variant<std::monostate, std::int16_t, std::int32_t, float, double, bool,
+                              std::string>;
+    template <class T>
+    explicit Value(T v) : data_(std::move(v)) {}
+    Data data_;
+};
+
+}  // namespace vexlin

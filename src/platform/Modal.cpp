@@ -1,0 +1,22 @@
+#include "platform/Modal.h"
+
+#include <QDialog>
+
+namespace platform {
+namespace {
+ModalDriver g_driver;
+}
+
+int RunModal(QDialog& dialog) {
+    if (!g_driver) return dialog.exec();
+    dialog.setModal(true);
+    dialog.show();
+    ModalDriver driver = g_driver;  // the driver may replace itself
+    driver(dialog);
+    if (dialog.isVisible()) dialog.reject();
+    return dialog.result();
+}
+
+void setModalDriver(ModalDriver driver) { g_driver = std::move(driver); }
+
+}  // namespace platform

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "model/Number.h"
+#include "model/Value.h"
+
+using namespace vexlin;
+
+TEST(NumberForms, PlainAndSignBlank) {
+    struct Case {
+        Number n;
+        const char* plain;
+        const char* signBlank;
+    };
+    const Case cases[] = {
+        {Number::int16(0), "0", " 0"},
+        {Number::int16(-5), "-5", "-5"},
+        {Number::int16(95), "95", " 95"},
+        {Number::single(0.5f), "0.5", " .5"},
+        {Number::single(-0.5f), "-0.5", "-.5"},
+        {Number::single(12.5f), "12.5", " 12.5"},
+        {Number::single(0.1f), "0.1", " .1"},
+        {Number::single(1.0f / 3.0f), "0.3333333", " .3333333"},
+        {Number::dbl(1.0 / 3.0), "0.333333333333333", " .333333333333333"},
+        {Number::single(1234567.5f), "1234568", " 1234568"},
+        {Number::single(1e7f), "1E+07", " 1E+07"},
+        {Number::dbl(-2.5e-5), "-2.5E-05", "-2.5E-05"},
+        {Number::dbl(0.0001), "0.0001", " .0001"},
+        {Number::dbl(-0.0), "0", " 0"},
+        {Number::dbl(1e15), "1E+15", " 1E+15"},
+        {Number::dbl(123456789012345.0), "123456789012345", " 123456789012345"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PlainForm(c.n), c.plain) << c.n.value;
+        EXPECT_EQ(SignBlankForm(c.n), c.signBlank) << c.n.value;
+    }
+}
+
+TEST(NumberText, LeadingNumber) {
+    struct Case {
+        const char* text;
+        double value;
+    };
+    const Case cases[] = {
+        {"", 0},          {"abc", 0},         {"12abc", 12},     {"  1 2 ", 12},
+        {"\t-3.5x", -3.5}, {"1\n0", 10},       {"+7", 7},         {".5", 0.5},
+        {"1e3", 1000},     {"1E+2z", 100},     {"2d2", 200},      {"1e", 1},
+        {"-", 0},          {".", 0},           {"1.2.3", 1.2},    {"&H10", 16},
+        {"&hFF", 255},     {"&HFFFF", -1},     {"&H10000", 65536}, {"&O17", 15},
+        {"&o777", 511},    {"&Hz", 0},         {"&", 0},          {"12,5", 12},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(LeadingNumber(c.text), c.value) << c.text;
+    EXPECT_TRUE(std::isinf(LeadingNumber("1e999")));
+    EXPECT_EQ(LeadingNumber("1e-999"), 0);
+}
+
+TEST(NumberText, SpelledNumber) {
+    struct Case {
+        const char* text;
+        std::optional<double> value;
+    };
+    const Case cases[] = {
+        {"12", 12},      {" 120 ", 120},  {"-2.50", -2.5},    {"+3", 3},
+        {".5", 0.5},     {"5.", 5},        {"1e3", 1000},      {"1.5E-2", 0.015},
+        {"\t7\t", 7},    {"", {}},         {"   ", {}},        {"12abc", {}},
+        {"abc", {}},     {"1 2", {}},      {"1e", {}},         {"&H10", {}},
+        {"-", {}},       {".", {}},        {"1e999", {}},      {"1,5", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SpelledNumber(c.text), c.value) << c.text;
+}
+
+TEST(NumberText, RoundTo16HalfToEven) {
+    struct Case {
+        double v;
+        std::optional<std::int16_t> r;
+    };
+    const Case cases[] = {
+        {2.5, 2},        {3.5, 4},          {-2.5, -2},     {0.5, 0},      {1.5, 2},
+        {32767, 32767},  {32767.4, 32767},  {32767.5, {}},  {-32768, -32768},
+        {-32768.5, -32768}, {-32768.6, {}}, {40000, {}},    {INFINITY, {}}, {NAN, {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(RoundTo16(c.v), c.r) << c.v;
+}
+
+TEST(NumberArithmetic, KindsPromoteAndSixteenBitSumsFail) {
+    auto r = Sub(Number::int16(10), Number::single(0.5f));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->kind, NumKind::Single);
+    EXPECT_EQ(PlainForm(*r), "9.5");
+
+    auto d = Sub(Number::dbl(10.5), Number::single(10));
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->kind, NumKind::Double);
+    EXPECT_EQ(SignBlankForm(*d), " .5");
+
+    EXPECT_FALSE(Add(Number::int16(32767), Number::int16(1)));
+    EXPECT_FALSE(Sub(Number::int16(-32768), Number::int16(1)));
+    auto wide = Add(Number::int16(32767), Number::single(1));
+    ASSERT_TRUE(wide);
+    EXPECT_EQ(wide->value, 32768);
+    EXPECT_FALSE(Div(Number::single(1), Number::int16(0)));
+    EXPECT_EQ(Div(Number::int16(3), Number::int16(2))->kind, NumKind::Single);
+}
+
+TEST(ValueKinds, NoValueActsAsZeroAndEmptyText) {
+    Value none;
+    EXPECT_TRUE(none.isEmpty());
+    EXPECT_EQ(none.toNumber(), Number::int16(0));
+    EXPECT_EQ(none.toText(), "");
+
+    EXPECT_EQ(Value::text(" 20 ").toNumber(), Number::dbl(20));
+    EXPECT_FALSE(Value::text("abc").toNumber());
+    EXPECT_FALSE(Value::text("").toNumber());
+    EXPECT_EQ(Value::text(" 120 ").toText(), " 120 ");
+    EXPECT_EQ(Value::single(0.5f).toText(), "0.5");
+    EXPECT_EQ(Value::int16(0).toText(), "0");
+    EXPECT_EQ(Value::boolean(true).toNumber(), Number::int16(-1));
+    EXPECT_NE(Value::text("0"), Value::int16(0));
+}
