@@ -1,0 +1,15 @@
+#include <gtest/gtest.h>
+
+#include <QDialog>
+
+#include "platform/Modal.h"
+
+TEST(RunModal, DriverClosesTheDialogWithoutAnEventLoop) {
+    platform::setModalDriver([](QDialog& d) { d.accept(); });
+    QDialog dialog;
+    EXPECT_EQ(platform::RunModal(dialog), QDialog::Accepted);
+    platform::setModalDriver([](QDialog&) {});  // a driver that forgets to close: rejected
+    EXPECT_EQ(platform::RunModal(dialog), QDialog::Rejected);
+    EXPECT_FALSE(dialog.isVisible());
+    platform::setModalDriver(nullptr);
+}
