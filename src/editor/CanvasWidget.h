@@ -7,6 +7,9 @@
 
 namespace vexlin {
 
+// The pointer shapes the canvas shows.
+enum class CanvasPointer { Arrow, Crosshair, SizeNWSE, SizeAll };
+
 class CanvasWidget final : public QWidget {
     Q_OBJECT
 public:
@@ -15,8 +18,14 @@ public:
     QImageSurface& surface() { return surface_; }
     const QImageSurface& surface() const { return surface_; }
 
-signals:
+    void SetPointer(CanvasPointer pointer);
+    CanvasPointer Pointer() const { return pointer_; }
+
     // Button: 1 left, 2 right, 4 middle; Shift: 1 shift, 2 ctrl, 4 alt.
+    static int ButtonCode(Qt::MouseButtons buttons);
+    static int ShiftCode(Qt::KeyboardModifiers modifiers);
+
+signals:
     void MouseDown(int Button, int Shift, float X, float Y);
     void MouseMove(int Button, int Shift, float X, float Y);
     void MouseUp(int Button, int Shift, float X, float Y);
@@ -29,6 +38,7 @@ protected:
 
 private:
     QImageSurface surface_;
+    CanvasPointer pointer_ = CanvasPointer::Arrow;
 };
 
 }  // namespace vexlin

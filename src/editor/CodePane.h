@@ -1,5 +1,8 @@
 #pragma once
 // A code pane (txtOut, txtCol) that is rewritten only when its text differs from the new code.
+// The text last set is kept here, so "unchanged" costs one comparison and the pane's own text is
+// never read back; an edit by hand makes the next update rewrite the pane.
+#include <QMetaObject>
 #include <string>
 
 class QPlainTextEdit;
@@ -9,11 +12,20 @@ namespace vexlin {
 class CodePane {
 public:
     explicit CodePane(QPlainTextEdit* edit);
-    // Sets the pane's text when it differs from what the pane holds.
-    void Update(const std::string& text);
+    ~CodePane();
+    CodePane(const CodePane&) = delete;
+    CodePane& operator=(const CodePane&) = delete;
+
+    // Sets the pane's text when it differs from what the pane holds; caret, selection and
+    // scroll position stay untouched otherwise. Returns whether the pane was set.
+    bool Update(const std::string& text);
 
 private:
     QPlainTextEdit* edit_;
+    QMetaObject::Connection edited_;
+    std::string last_;   // what the pane holds, while !stale_
+    bool stale_ = true;  // not set yet, or edited by hand since
+    bool setting_ = false;
 };
 
 }  // namespace vexlin

@@ -2,20 +2,102 @@
 
 #include <QAction>
 #include <QButtonGroup>
-#include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
-#include <QToolButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
 
 #include "editor/CanvasWidget.h"
 #include "editor/CodePane.h"
+#include "editor/Pictures.h"
 
 namespace vexlin {
+namespace {
+
+constexpr int ClientWidth = 661;
+constexpr int ClientHeight = 522;
+const QColor BackColour(248, 248, 248);
+
+QFont NamedFont(const char* family, qreal points, bool bold = false, bool italic = false) {
+    QFont f{QString::fromLatin1(family)};
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    f.setItalic(italic);
+    return f;
+}
+
+QFont Verdana(qreal points = 8.25, bool bold = false, bool italic = false) {
+    return NamedFont("Verdana", points, bold, italic);
+}
+
+// The code panes want a fixed-pitch font whatever the system offers.
+QFont CodeFont() {
+    QFont f = NamedFont("Courier New", 9);
+    f.setStyleHint(QFont::TypeWriter);
+    f.setFixedPitch(true);
+    return f;
+}
+
+void SetBackground(QWidget* w, const QColor& colour) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, colour);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, QRect place, const QFont& font) {
+    auto* l = new QLabel(text, parent);
+    l->setGeometry(place);
+    l->setFont(font);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return l;
+}
+
+QPlainTextEdit* MakePane(QWidget* parent, QRect place) {
+    auto* pane = new QPlainTextEdit(parent);
+    pane->setGeometry(place);
+    pane->setFont(CodeFont());
+    pane->setLineWrapMode(QPlainTextEdit::NoWrap);
+    pane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    pane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    return pane;
+}
+
+// Centres the window on its screen the first time it is shown, when its frame is known.
+class CentreOnFirstShow final : public QObject {
+public:
+    explicit CentreOnFirstShow(QWidget* window) : QObject(window), window_(window) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Show) {
+            window_->removeEventFilter(this);
+            if (QScreen* screen = window_->screen()) {
+                QRect frame = window_->frameGeometry();
+                frame.moveCenter(screen->availableGeometry().center());
+                window_->move(frame.topLeft());
+            }
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
+}  // namespace
 
 Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     BuildControls();
@@ -29,78 +111,219 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
 Form1::~Form1() = default;
 
 void Form1::BuildControls() {
-    // Placeholder construction so that every control exists; layout comes later.
+    // A fixed single border: minimise and close, no maximise, no resizing.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowIcon(pictures::ProgramIcon());
+    SetBackground(this, BackColour);
+    new CentreOnFirstShow(this);
+
     auto* central = new QWidget(this);
+    central->setFixedSize(ClientWidth, ClientHeight);
+    SetBackground(central, BackColour);
     setCentralWidget(central);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Tool buttons, select at the top and then the five shape tools.
+    static const char* const tips[6] = {"Line", "Rectangle", "Filled Rectangle",
+                                        "Ellipse (experimental)", "Text", "Select/Move/Edit"};
+    static const int tops[6] = {48, 80, 112, 144, 176, 8};
     Option1Group = new QButtonGroup(this);
+    Option1Group->setExclusive(true);
     for (int i = 0; i < 6; ++i) {
-        Option1[i] = new QToolButton(central);
-        Option1[i]->setCheckable(true);
-        Option1Group->addButton(Option1[i], i);
+        auto* b = new QToolButton(central);
+        b->setGeometry(8, tops[i], 33, 33);
+        b->setCheckable(true);
+        b->setAutoRaise(false);
+        b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        b->setIcon(QIcon(pictures::ToolPicture(i)));
+        b->setIconSize(QSize(pictures::ToolPictureSize, pictures::ToolPictureSize));
+        b->setToolTip(QString::fromLatin1(tips[i]));
+        b->setFocusPolicy(Qt::TabFocus);
+        Option1Group->addButton(b, i);
+        Option1[i] = b;
     }
     Option1[0]->setChecked(true);
-    Option1[3]->setEnabled(false);
-    for (auto& l : Label2) l = new QLabel(central);
+    Option1[3]->setEnabled(false);  // the ellipse tool stays off for the whole run
+
+    Label2[0] = MakeLabel(central, "X 0", QRect(8, 288, 41, 17), Verdana(8.25, true));
+    Label2[1] = MakeLabel(central, "Y 0", QRect(8, 304, 41, 17), Verdana(8.25, true));
+
+    // The bezel shows the top-left of its picture, unscaled; the canvas sits in its window.
     Picture2 = new QLabel(central);
+    Picture2->setGeometry(56, 0, 417, 321);
+    Picture2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Picture2->setPixmap(pictures::Bezel());
+    SetBackground(Picture2, BackColour);
+
     Picture1 = new CanvasWidget(central);
-    Picture1->setGeometry(102, 35, 320, 240);
-    for (auto& l : Label3) l = new QLabel(central);
-    txtOut = new QPlainTextEdit(central);
-    txtCol = new QPlainTextEdit(central);
-    for (auto& f : Frame1) f = new QGroupBox(central);
-    Check1 = new QCheckBox(Frame1[1]);
-    Label1[0] = new QLabel(Frame1[1]);
-    cmdSetMe = new QPushButton(Frame1[1]);
+    Picture1->move(56 + pictures::BezelScreenLeft, pictures::BezelScreenTop);
+    Picture1->setFont(NamedFont("Courier New", 9));
+    Picture1->raise();
+
+    // A 17-pixel-wide label wraps at every blank, so the letters stand one below the other.
+    for (int i = 0; i < 2; ++i) {
+        Label3[i] = MakeLabel(central, i == 0 ? "S H A P E S" : "C O L O U R",
+                              QRect(40, i == 0 ? 336 : 432, 17, 89), Verdana());
+        Label3[i]->setWordWrap(true);
+    }
+    txtOut = MakePane(central, QRect(56, 328, 601, 97));
+    txtCol = MakePane(central, QRect(56, 432, 601, 81));
+
+    static const char* const frameTitles[3] = {"Colours", "Sprite", "Screenpage"};
+    static const QRect framePlaces[3] = {QRect(488, 8, 161, 113), QRect(488, 128, 161, 113),
+                                         QRect(488, 248, 161, 65)};
+    for (int i = 0; i < 3; ++i) {
+        Frame1[i] = new QGroupBox(QString::fromLatin1(frameTitles[i]), central);
+        Frame1[i]->setGeometry(framePlaces[i]);
+        Frame1[i]->setFont(Verdana());
+    }
+
+    // The palette panel: only its layout lives here.
+    QGroupBox* colours = Frame1[0];
+    Command3 = new QPushButton("<", colours);
+    Command3->setGeometry(16, 16, 25, 25);
+    Command3->setFont(Verdana(11.25, true));
+    picColour = new QLabel(colours);
+    picColour->setGeometry(40, 16, 79, 25);
+    SetBackground(picColour, Qt::black);
+    Command4 = new QPushButton(">", colours);
+    Command4->setGeometry(120, 16, 25, 25);
+    Command4->setFont(Verdana(11.25, true));
+    lblDescColour = new QLabel("Custom 0", colours);
+    lblDescColour->setGeometry(0, 40, 161, 17);
+    lblDescColour->setFont(Verdana());
+    lblDescColour->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    static const QColor channelBack[3] = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255)};
+    static const QColor channelInk[3] = {Qt::white, Qt::black, Qt::white};
+    for (int i = 0; i < 3; ++i) {
+        auto* l = new QLabel("0", colours);
+        l->setGeometry(20 + 40 * i, 56, 41, 15);
+        l->setFont(Verdana());
+        l->setAlignment(Qt::AlignCenter);
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::Window, channelBack[i]);
+        pal.setColor(QPalette::WindowText, channelInk[i]);
+        l->setPalette(pal);
+        l->setAutoFillBackground(true);
+        lblColour[i] = l;
+    }
+    Command5 = new QPushButton("Add a &colour...", colours);
+    Command5->setGeometry(16, 80, 129, 25);
+
+    // The sprite frame.
+    QGroupBox* sprite = Frame1[1];
+    Check1 = new QCheckBox("This is a sprite", sprite);
+    Check1->setGeometry(8, 24, 145, 17);
+    Check1->setFont(Verdana());
+    Check1->setLayoutDirection(Qt::RightToLeft);  // the box stands right of its caption
+    Label1[0] = MakeLabel(sprite, "(adds meX, meY to each object's co-ordinates)",
+                          QRect(8, 40, 145, 33), Verdana(8.25, false, true));
+    Label1[0]->setWordWrap(true);
+    cmdSetMe = new QPushButton("Set meX, meY hot spot", sprite);
+    cmdSetMe->setGeometry(8, 72, 145, 25);
+    cmdSetMe->setFont(Verdana());
+    cmdSetMe->setCursor(Qt::ArrowCursor);
     cmdSetMe->setEnabled(false);
-    Label1[1] = new QLabel(Frame1[2]);
-    Combo1 = new QComboBox(Frame1[2]);
+
+    // The screen-page frame.
+    QGroupBox* page = Frame1[2];
+    Label1[1] = MakeLabel(page, "Draw to page:", QRect(8, 16, 145, 17), Verdana());
+    Combo1 = new QComboBox(page);
+    Combo1->setGeometry(8, 32, 145, 21);
+    Combo1->setFont(NamedFont("Courier", 9.75));
     Combo1->setEditable(true);
-    Command3 = new QPushButton("<", Frame1[0]);
-    picColour = new QLabel(Frame1[0]);
-    Command4 = new QPushButton(">", Frame1[0]);
-    lblDescColour = new QLabel("Custom 0", Frame1[0]);
-    for (auto& l : lblColour) l = new QLabel("0", Frame1[0]);
-    Command5 = new QPushButton("Add a &colour...", Frame1[0]);
+    // Typed text is the screen page exactly as typed: no completion, and Enter adds no item.
+    Combo1->setCompleter(nullptr);
+    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    Combo1->setEditText("nflip");
 }
 
 void Form1::BuildMenus() {
-    mnuFile = menuBar()->addMenu("&File");
+    QMenuBar* bar = menuBar();
+    mnuFile = bar->addMenu("&File");
     mnuFile_New = mnuFile->addAction("&New Drawing");
+    mnuFile_New->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     mnuFile_Open = mnuFile->addAction("&Open Drawing && Colours...");
+    mnuFile_Open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     mnuFile_Save = mnuFile->addAction("&Save Drawing && Colours...");
+    mnuFile_Save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuFile->addSeparator();
     mnuFile_Quit = mnuFile->addAction("E&xit");
-    mnuEdit = menuBar()->addMenu("&Edit");
+
+    mnuEdit = bar->addMenu("&Edit");
     mnuEdit_Delete = mnuEdit->addAction("&Delete Selected Shape");
+    mnuEdit_Delete->setShortcut(QKeySequence(Qt::Key_Delete));
     mnuEdit_EditShape = mnuEdit->addAction("&Edit Shape Data...");
+    mnuEdit_EditShape->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     mnuEdit_Front = mnuEdit->addAction("Bring To &Front");
+    mnuEdit_Front->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    mnuEdit_Front->setEnabled(false);
     mnuEdit_Back = mnuEdit->addAction("Send To &Back");
+    mnuEdit_Back->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    mnuEdit_Back->setEnabled(false);
     mnuEdit->addSeparator();
     mnuEdit_ChangeColour = mnuEdit->addAction("&Change Shape Colour");
-    mnuOptions = menuBar()->addMenu("&Options");
+    mnuEdit_ChangeColour->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Insert));
+    mnuEdit->setEnabled(false);
+    mnuEdit->menuAction()->setEnabled(false);
+
+    mnuOptions = bar->addMenu("&Options");
     mnuOptions_Load = mnuOptions->addAction("&Load Colours From File...");
+    mnuOptions_Load->setShortcut(QKeySequence(Qt::Key_F2));
     mnuOptions_Save = mnuOptions->addAction("&Save Colour File...");
+    mnuOptions_Save->setShortcut(QKeySequence(Qt::Key_F3));
     mnuOptions_Add = mnuOptions->addAction("&Add Colour...");
+    mnuOptions_Add->setShortcut(QKeySequence(Qt::Key_F4));
     mnuOptions_ClearColours = mnuOptions->addAction("&Clear Colours");
     mnuOptions->addSeparator();
     mnuOptions_Refresh = mnuOptions->addAction("&Refresh");
+    mnuOptions_Refresh->setShortcut(QKeySequence(Qt::Key_F5));
     mnuOptions_Simul = mnuOptions->addMenu("&Simulate");
-    const char* names[] = {"Original GP32 (poor light)", "Original GP32 (good light)",
-                           "Backlit GP32", "Actual Colours"};
+    static const char* const modes[4] = {"Original GP32 (poor light)",
+                                         "Original GP32 (good light)", "Backlit GP32",
+                                         "Actual Colours"};
+    static const Qt::Key modeKeys[4] = {Qt::Key_F6, Qt::Key_F7, Qt::Key_F8, Qt::Key_F9};
     for (int i = 0; i < 4; ++i) {
-        mnuSimul_Simul[i] = mnuOptions_Simul->addAction(names[i]);
+        // Plain checkable items: the Simulate handler does the unchecking itself.
+        mnuSimul_Simul[i] = mnuOptions_Simul->addAction(QString::fromLatin1(modes[i]));
         mnuSimul_Simul[i]->setCheckable(true);
+        mnuSimul_Simul[i]->setShortcut(QKeySequence(modeKeys[i]));
     }
     mnuSimul_Simul[3]->setChecked(true);
-    mnuHelp = menuBar()->addMenu("&Help");
+
+    mnuHelp = bar->addMenu("&Help");
     mnuHelp_About = mnuHelp->addAction("&About...");
+    mnuHelp_About->setShortcut(QKeySequence(Qt::Key_F1));
     mnuHelp_Guide = mnuHelp->addAction("&Online guide...");
+    mnuHelp_Guide->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
 }
 
-void Form1::WireEvents() {}
+void Form1::WireEvents() {
+    connect(Option1Group, &QButtonGroup::idClicked, this,
+            [this](int id) { Option1_Click(static_cast<std::int16_t>(id)); });
+    connect(Picture1, &CanvasWidget::MouseDown, this, &Form1::Picture1_MouseDown);
+    connect(Picture1, &CanvasWidget::MouseMove, this, &Form1::Picture1_MouseMove);
+    connect(Picture1, &CanvasWidget::MouseUp, this, &Form1::Picture1_MouseUp);
+    connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
+    connect(cmdSetMe, &QPushButton::clicked, this, [this] { cmdSetMe_Click(); });
+    connect(Combo1->lineEdit(), &QLineEdit::textEdited, this, [this] { Combo1_Change(); });
+    connect(Combo1, &QComboBox::textActivated, this, [this] { Combo1_Click(); });
+    connect(mnuEdit, &QMenu::aboutToShow, this, [this] { mnuEdit_Click(); });
+    connect(mnuEdit_Delete, &QAction::triggered, this, [this] { mnuEdit_Delete_Click(); });
+    connect(mnuEdit_EditShape, &QAction::triggered, this, [this] { mnuEdit_EditShape_Click(); });
+    connect(mnuHelp_About, &QAction::triggered, this, [this] { mnuHelp_About_Click(); });
+    connect(mnuHelp_Guide, &QAction::triggered, this, [this] { mnuHelp_Guide_Click(); });
+}
 
 void Form1::Form_Load() {
-    SetCanvasBackColour(0xEBF5F5);
+    SetCanvasBackColour(0xEBF5F5);  // RGB(245, 245, 235), the "Actual Colours" screen
+    // Filling the list would select its first item; the box keeps its own text instead.
+    const QString text = Combo1->currentText();
+    Combo1->addItems({"nflip", "0", "1", "2", "spage", "flip", "flipper"});
+    Combo1->setCurrentIndex(-1);
+    Combo1->setEditText(text);
     ScreenPage = "nflip";
     cColour = 0;
     DrawingReset();
@@ -108,9 +331,29 @@ void Form1::Form_Load() {
     AutoSetCaption();
 }
 
-void Form1::AutoSetCaption() {}
-void Form1::Combo1_Change() {}
-void Form1::Combo1_Click() {}
+void Form1::AutoSetCaption() {
+    QString mode = QStringLiteral("GP32");
+    for (QAction* item : mnuSimul_Simul) {
+        if (item->isChecked()) mode = item->text();
+    }
+    const int tool = (Tool >= 0 && Tool < static_cast<int>(Option1.size())) ? Tool : 0;
+    setWindowTitle(QStringLiteral("GP Vexlin (Beta) - [") + Option1[tool]->toolTip() +
+                   QStringLiteral("] - (") + mode + QStringLiteral(")"));
+}
+
+void Form1::Combo1_Change() {
+    QLineEdit* edit = Combo1->lineEdit();
+    const int caret = edit->cursorPosition();
+    ScreenPage = Combo1->currentText().toStdString();
+    RefreshImg();
+    Combo1->setFocus();
+    edit->setCursorPosition(caret);
+}
+
+void Form1::Combo1_Click() {
+    ScreenPage = Combo1->currentText().toStdString();
+    RefreshImg();
+}
 
 std::array<bool, 4> Form1::SimulChecks() const {
     std::array<bool, 4> c{};

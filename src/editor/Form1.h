@@ -119,6 +119,7 @@ private:
 
     std::unique_ptr<CodePane> outPane_;
     std::unique_ptr<CodePane> colPane_;
+    std::string shapeCode_;  // reused by every refresh
 };
 
 }  // namespace vexlin

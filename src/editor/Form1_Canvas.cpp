@@ -1,13 +1,256 @@
 // Tools, the canvas mouse events and the sprite hot spot.
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+#include <optional>
+
+#include "editor/CanvasWidget.h"
 #include "editor/Form1.h"
+#include "model/Number.h"
+#include "platform/Prompts.h"
 
 namespace vexlin {
+namespace {
 
-void Form1::Option1_Click(std::int16_t) {}
-void Form1::Picture1_MouseDown(int, int, float, float) {}
-void Form1::Picture1_MouseMove(int, int, float, float) {}
-void Form1::Picture1_MouseUp(int, int, float, float) {}
-void Form1::Check1_Click() {}
-void Form1::cmdSetMe_Click() {}
+std::optional<std::int16_t> Round16(float v) { return RoundTo16(static_cast<double>(v)); }
+
+bool IsShapeIndex(std::int32_t i) {
+    return i >= 0 && static_cast<std::size_t>(i) < Shapes.size();
+}
+
+bool IsBlank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
+
+// Radius and aspect of an ellipse from its centre to the pointer. The aspect of a vertical
+// drag cannot be formed and counts as 0; a step that fails leaves its part at 0.
+struct EllipseParts {
+    std::optional<Number> radius;
+    std::optional<Number> aspect;
+};
+
+EllipseParts EllipseFromDrag(float pX, float pY, float X, float Y) {
+    EllipseParts parts;
+    const Number px = Number::single(pX), py = Number::single(pY);
+    const Number x = Number::single(X), y = Number::single(Y);
+    auto dx = Sub(x, px), dy = Sub(y, py);
+    if (dx && dy) {
+        if (auto sum = Add(*dx, *dy)) parts.radius = Div(*sum, Number::int16(2));
+    }
+    if (X == pX) {
+        parts.aspect = Number::single(0);
+    } else if (auto up = Sub(py, y), left = Sub(px, x); up && left) {
+        parts.aspect = Div(*up, *left);
+    }
+    return parts;
+}
+
+// Appends a shape, or nothing when a field cannot be rounded into 16 bits.
+bool AppendShape(std::int32_t type, float x1, float y1, Value v3, Value v4, std::int32_t colour) {
+    const auto t = RoundTo16(type), x = Round16(x1), y = Round16(y1), c = RoundTo16(colour);
+    if (!t || !x || !y || !c) return false;
+    ShapeData s;
+    s.ShapeType = *t;
+    s.X1 = *x;
+    s.Y1 = *y;
+    s.Value3 = std::move(v3);
+    s.Value4 = std::move(v4);
+    s.ColourIndex = *c;
+    Shapes.push_back(std::move(s));
+    return true;
+}
+
+// Moves the first point of a box or ellipse while its far corner stays put.
+void DragFirstPointKeepingFarCorner(ShapeData& s, float X, float Y) {
+    const auto w = s.Value3.toNumber(), h = s.Value4.toNumber();
+    if (!w || !h) return;  // a size that spells no number: the shape stays as it is
+    const auto fx = Add(Number::int16(s.X1), *w), fy = Add(Number::int16(s.Y1), *h);
+    if (!fx || !fy) return;
+    const auto nw = Sub(*fx, Number::single(X)), nh = Sub(*fy, Number::single(Y));
+    const auto x = Round16(X), y = Round16(Y);
+    if (!nw || !nh || !x || !y) return;
+    s.X1 = *x;
+    s.Y1 = *y;
+    s.Value3 = Value::number(*nw);
+    s.Value4 = Value::number(*nh);
+}
+
+}  // namespace
+
+void Form1::Option1_Click(std::int16_t Index) {
+    Tool = Index;
+    // Keeps the pressed button in step when the handler runs without a click.
+    if (Index >= 0 && Index < static_cast<int>(Option1.size())) Option1[Index]->setChecked(true);
+    AutoSetCaption();
+    const bool select = Tool == ToolSelect;
+    mnuEdit->setEnabled(select);
+    mnuEdit->menuAction()->setEnabled(select);
+    if (!select) Seld = -1;
+    RefreshImg();
+}
+
+void Form1::Picture1_MouseDown(int, int, float X, float Y) {
+    if (SettingHotSpot) {
+        hpX = X;
+        hpY = Y;
+        RefreshImg();
+        return;
+    }
+    if (ClickedOnce) {
+        if (Tool == ShapeLine) {
+            AppendShape(Tool, pX, pY, Value::single(X), Value::single(Y), cColour);
+            ClickedOnce = false;  // drawn at the next move
+        }
+    } else {
+        if (Tool >= ShapeLine && Tool <= ShapeEllipse) {
+            pX = X;
+            pY = Y;
+        }
+        if (Tool < ToolSelect) ClickedOnce = true;
+    }
+    if (Tool != ToolSelect) return;
+
+    // All three tests run; each hit starts its own drag, and the last hit is the selection.
+    std::int32_t r = CheckNearBox(X, Y);
+    if (r > 0) {
+        MovingPoint = true;
+        MoveWhichPoint = r;
+        Seld = r;
+    }
+    r = CheckNearBox2(X, Y);
+    if (r > 0) {
+        MovingPoint2 = true;
+        MoveWhichPoint2 = r;
+        Seld = r;
+    }
+    r = CheckReadyToMove(X, Y);
+    if (r > 0 && IsShapeIndex(r)) {
+        MovingShape = true;
+        MoveWhichShape = r;
+        Seld = r;
+        MoveShapeX = X - static_cast<float>(Shapes[r].X1);
+        MoveShapeY = Y - static_cast<float>(Shapes[r].Y1);
+    }
+}
+
+void Form1::Picture1_MouseMove(int, int, float X, float Y) {
+    Label2[0]->setText(QString::fromStdString("X " + PlainForm(Number::single(X))));
+    Label2[1]->setText(QString::fromStdString("Y " + PlainForm(Number::single(Y))));
+    if (SettingHotSpot) {
+        hpX = X;
+        hpY = Y;
+        RefreshImg();
+        return;
+    }
+
+    CanvasPointer pointer = CanvasPointer::Arrow;
+    if (Tool == ToolSelect) {
+        if (!MovingPoint && !MovingPoint2 && !MovingShape) {
+            if (CheckNearBox(X, Y) > 0 || CheckNearBox2(X, Y) > 0) {
+                pointer = CanvasPointer::SizeNWSE;
+            } else if (CheckReadyToMove(X, Y) > 0) {
+                pointer = CanvasPointer::SizeAll;
+            }
+        }
+        // A deletion during a drag can leave an index past the end: such a drag moves nothing.
+        if (MovingPoint && IsShapeIndex(MoveWhichPoint)) {
+            ShapeData& s = Shapes[MoveWhichPoint];
+            switch (s.ShapeType) {
+                case ShapeLine: {
+                    const auto x = Round16(X), y = Round16(Y);
+                    if (x && y) {
+                        s.X1 = *x;
+                        s.Y1 = *y;
+                    }
+                    break;
+                }
+                case ShapeRectangle:
+                case ShapeFilledRectangle:
+                case ShapeEllipse: DragFirstPointKeepingFarCorner(s, X, Y); break;
+                default: break;
+            }
+        }
+        if (MovingPoint2 && IsShapeIndex(MoveWhichPoint2)) {
+            ShapeData& s = Shapes[MoveWhichPoint2];
+            if (s.ShapeType == ShapeLine) {
+                s.Value3 = Value::single(X);
+                s.Value4 = Value::single(Y);
+            }
+        }
+        if (MovingShape && IsShapeIndex(MoveWhichShape)) {
+            ShapeData& s = Shapes[MoveWhichShape];
+            const auto x = Round16(X - MoveShapeX), y = Round16(Y - MoveShapeY);
+            if (x && y) {
+                s.X1 = *x;
+                s.Y1 = *y;
+            }
+        }
+    }
+    Picture1->SetPointer(pointer);
+
+    RefreshImg();
+
+    if (!ClickedOnce) return;
+    Surface& canvas = Picture1->surface();
+    const std::uint32_t colour = GetColour(cColour);
+    switch (Tool) {
+        case ShapeLine: canvas.Line(pX, pY, X, Y, colour); break;
+        case ShapeRectangle: canvas.Box(pX, pY, X, Y, colour); break;
+        case ShapeFilledRectangle: canvas.FilledBox(pX, pY, X, Y, colour); break;
+        case ShapeEllipse: {
+            const EllipseParts e = EllipseFromDrag(pX, pY, X, Y);
+            const float r = e.radius ? static_cast<float>(e.radius->value) : 0.0f;
+            const float a = e.aspect ? static_cast<float>(e.aspect->value) : 0.0f;
+            canvas.Ellipse(pX, pY, r, a, colour);
+            break;
+        }
+        default: return;
+    }
+    Picture1->update();
+}
+
+void Form1::Picture1_MouseUp(int, int, float X, float Y) {
+    if (SettingHotSpot) {
+        hpX = X;
+        hpY = Y;
+        SettingHotSpot = false;
+        RefreshImg();
+        return;
+    }
+    if (Tool == ShapeText) {
+        const std::string answer = platform::prompts().InputBox("Enter text:", "Add Text", "");
+        if (!IsBlank(answer)) {
+            AppendShape(Tool, X, Y, Value::int16(0), Value::text(answer), cColour);
+            RefreshImg();
+        }
+    }
+    if (ClickedOnce) {
+        if (Tool == ShapeRectangle || Tool == ShapeFilledRectangle) {
+            AppendShape(Tool, pX, pY, Value::single(X - pX), Value::single(Y - pY), cColour);
+        } else if (Tool == ShapeEllipse) {
+            const EllipseParts e = EllipseFromDrag(pX, pY, X, Y);
+            if (e.radius && e.aspect) {
+                AppendShape(ShapeEllipse, pX, pY, Value::number(*e.radius),
+                            Value::number(*e.aspect), cColour);
+            }
+        }
+        if (Tool > ShapeLine && Tool < ToolSelect) ClickedOnce = false;
+    }
+    MovingPoint = false;
+    MovingPoint2 = false;
+    MovingShape = false;
+}
+
+void Form1::Check1_Click() {
+    const bool sprite = SpriteMode();
+    cmdSetMe->setEnabled(sprite);
+    HotPoint = sprite;
+    RefreshImg();
+}
+
+void Form1::cmdSetMe_Click() {
+    Picture1->SetPointer(CanvasPointer::Crosshair);
+    SettingHotSpot = true;
+}
 
 }  // namespace vexlin

@@ -1,7 +1,15 @@
 #pragma once
-// The production canvas: draws into a kept QImage that the canvas widget shows.
+// The production canvas: draws into a kept QImage that the canvas widget shows. Lines, boxes
+// and pixels are written straight into the image's bits. A text is rasterised by QPainter once
+// and its ink kept as runs of pixels, so printing it again is a few fills.
+// Fractions map to pixels by rounding half to even.
 #include <QFont>
 #include <QImage>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "editor/Surface.h"
 
@@ -26,11 +34,37 @@ public:
     void Print(std::string_view text) override;
 
     const QImage& image() const { return image_; }
-    void setFont(const QFont& font) { font_ = font; }
+    void setFont(const QFont& font) {
+        font_ = font;
+        inkCache_.clear();
+    }
 
 private:
+    // Clipped runs of one pixel colour (0xFFRRGGBB), ends included, in either order; they
+    // write through the pointer that BeginWrite fetched.
+    void BeginWrite();
+    void HSpan(int y, int xa, int xb, std::uint32_t pixel);
+    void VSpan(int x, int ya, int yb, std::uint32_t pixel);
+    void Plot(int x, int y, std::uint32_t pixel);
+
+    // One row's run of glyph pixels, relative to the text's top-left corner.
+    struct InkRun {
+        int dy, dx, length;
+    };
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>{}(s);
+        }
+    };
+    const std::vector<InkRun>& InkOf(std::string_view text);
+    void DrawTextDirect(std::string_view text, int x, int y);
+
     QImage image_;
+    uchar* bits_ = nullptr;
+    qsizetype stride_ = 0;
     QFont font_;
+    std::unordered_map<std::string, std::vector<InkRun>, TextHash, std::equal_to<>> inkCache_;
     std::uint32_t back_ = 0;
     std::uint32_t fore_ = 0;
     float curX_ = 0, curY_ = 0;

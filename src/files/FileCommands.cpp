@@ -1,16 +1,146 @@
 #include "files/FileCommands.h"
 
+#include <QAction>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <string_view>
+
 #include "editor/Form1.h"
+#include "files/ColourFile.h"
+#include "files/DrawingFile.h"
+#include "files/modCommon.h"
+#include "model/Number.h"
+#include "platform/Prompts.h"
 
 namespace vexlin {
+namespace {
 
-FileCommands::FileCommands(Form1& form) : QObject(&form), form_(form) {}
+constexpr const char* DrawingFilter = "Vexlin Vector Files (*.gpv)|*.gpv|All Files (*.*)|*.*";
+constexpr const char* ColourFilter = "Vexlin Colour Files (*.rgb)|*.rgb|All Files (*.*)|*.*";
 
-void FileCommands::mnuFile_New_Click() {}
-void FileCommands::mnuFile_Open_Click() {}
-void FileCommands::mnuFile_Save_Click() {}
-void FileCommands::mnuFile_Quit_Click() {}
-void FileCommands::mnuOptions_Load_Click() {}
-void FileCommands::mnuOptions_Save_Click() {}
+std::string ProgramFolder() { return QCoreApplication::applicationDirPath().toStdString(); }
+
+bool BlankName(std::string_view name) {
+    return name.find_first_not_of(' ') == std::string_view::npos;
+}
+
+bool FileExists(const std::string& name) { return QFileInfo::exists(QString::fromStdString(name)); }
+
+void Complain(const std::string& text, const std::string& title) {
+    platform::prompts().MsgBox(text, title, platform::MsgButtons::OkOnly, platform::MsgIcon::Critical,
+                               platform::MsgAnswer::Ok);
+}
+
+// The old file is replaced only once the whole text is on disk.
+bool SaveText(const std::string& name, const std::string& text, const std::string& title) {
+    QSaveFile file(QString::fromStdString(name));
+    bool ok = file.open(QIODevice::WriteOnly);
+    if (ok) {
+        ok = file.write(text.data(), qint64(text.size())) == qint64(text.size());
+        ok = ok ? file.commit() : (file.cancelWriting(), false);
+    }
+    if (!ok) {
+        Complain("The file \"" + name + "\" could not be saved.\n" + file.errorString().toStdString(),
+                 title);
+    }
+    return ok;
+}
+
+// All of it or nothing, so that a failed read leaves the drawing and the palette as they are.
+bool LoadText(const std::string& name, std::string& text, const std::string& title) {
+    QFile file(QString::fromStdString(name));
+    bool ok = file.open(QIODevice::ReadOnly) && !QFileInfo(file).isDir();
+    if (ok) {
+        const QByteArray data = file.readAll();
+        ok = file.error() == QFileDevice::NoError;
+        if (ok) text.assign(data.constData(), std::size_t(data.size()));
+    }
+    if (!ok) {
+        const QString reason = QFileInfo(file).isDir() ? QStringLiteral("It is a folder.")
+                                                        : file.errorString();
+        Complain("The file \"" + name + "\" could not be read.\n" + reason.toStdString(), title);
+    }
+    return ok;
+}
+
+std::string UnwritableReason(const ShapeData& shape, std::size_t index) {
+    std::string text = "Shape " + PlainForm(std::int64_t(index)) + " cannot be saved: ";
+    if (shape.Value3.isText() && !shape.Value3.toNumber()) {
+        text += "its third value \"" + shape.Value3.textValue() +
+                "\" is no number and holds a comma or a line break.";
+    } else {
+        text += "its fourth value holds a line break.";
+    }
+    return text + "\nCorrect it in the Shape Data dialog and save again.";
+}
+
+}  // namespace
+
+FileCommands::FileCommands(Form1& form) : QObject(&form), form_(form) {
+    connect(form.mnuFile_New, &QAction::triggered, this, [this] { mnuFile_New_Click(); });
+    connect(form.mnuFile_Open, &QAction::triggered, this, [this] { mnuFile_Open_Click(); });
+    connect(form.mnuFile_Save, &QAction::triggered, this, [this] { mnuFile_Save_Click(); });
+    connect(form.mnuFile_Quit, &QAction::triggered, this, [this] { mnuFile_Quit_Click(); });
+    connect(form.mnuOptions_Load, &QAction::triggered, this, [this] { mnuOptions_Load_Click(); });
+    connect(form.mnuOptions_Save, &QAction::triggered, this, [this] { mnuOptions_Save_Click(); });
+}
+
+void FileCommands::mnuFile_New_Click() {
+    const platform::MsgAnswer answer = platform::prompts().MsgBox(
+        "Save the current drawing layout?", "New Drawing", platform::MsgButtons::YesNoCancel,
+        platform::MsgIcon::Warning, platform::MsgAnswer::Yes);
+    if (answer != platform::MsgAnswer::Yes && answer != platform::MsgAnswer::No) return;
+    // A drawing the user wanted kept is cleared only once it is on disk.
+    if (answer == platform::MsgAnswer::Yes) {
+        if (!SaveDrawing()) return;
+        mnuOptions_Save_Click();
+    }
+    DrawingReset();
+    form_.RefreshImg();
+}
+
+void FileCommands::mnuFile_Open_Click() {
+    const std::string name = GetFileName("gpv", "Open Drawing", DrawingFilter, ProgramFolder(), true);
+    if (BlankName(name) || !FileExists(name)) return;
+    std::string text;
+    if (!LoadText(name, text, "Open Drawing")) return;
+    Shapes = ReadDrawingFile(text);
+    mnuOptions_Load_Click();
+}
+
+bool FileCommands::SaveDrawing() {
+    if (const auto bad = FirstUnwritableShape(Shapes)) {
+        Complain(UnwritableReason(Shapes[*bad], *bad), "Save Drawing");
+        return false;
+    }
+    const std::string name = GetFileName("gpv", "Save Drawing", DrawingFilter, ProgramFolder(), false);
+    if (BlankName(name)) return false;
+    return SaveText(name, WriteDrawingFile(Shapes), "Save Drawing");
+}
+
+void FileCommands::mnuFile_Save_Click() {
+    if (SaveDrawing()) mnuOptions_Save_Click();
+}
+
+void FileCommands::mnuFile_Quit_Click() { form_.close(); }
+
+void FileCommands::mnuOptions_Load_Click() {
+    const std::string name =
+        GetFileName("rgb", "Load Colours From File", ColourFilter, ProgramFolder(), true);
+    std::string text;
+    if (!BlankName(name) && FileExists(name) && LoadText(name, text, "Load Colours From File")) {
+        Colours = ReadColourFile(text);
+    }
+    form_.RefreshImg();
+}
+
+void FileCommands::mnuOptions_Save_Click() {
+    const std::string name =
+        GetFileName("rgb", "Save Colours To File", ColourFilter, ProgramFolder(), false);
+    if (BlankName(name)) return;
+    SaveText(name, WriteColourFile(Colours), "Save Colours To File");
+}
 
 }  // namespace vexlin

@@ -1,6 +1,7 @@
 #pragma once
 // The File menu and the colour file commands of the Options menu.
 #include <QObject>
+#include <string>
 
 namespace vexlin {
 
@@ -19,6 +20,9 @@ public:
     void mnuOptions_Save_Click();
 
 private:
+    // True once the drawing file has been written; the colour step follows only then.
+    bool SaveDrawing();
+
     Form1& form_;
 };
 

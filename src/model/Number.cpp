@@ -42,37 +42,105 @@ std::optional<Number> Arith(Number a, Number b, Op op) {
     return Checked(op(a.value, b.value), kind);
 }
 
-void AppendForm(std::string& out, Number n, bool signBlank) {
-    char buf[48] = {};
+// Integral values that the digit limit writes in full take the integer route: the same text,
+// far cheaper than the general floating-point formatter.
+bool WholeWithin(double v, double limit) {
+    return v > -limit && v < limit && static_cast<double>(static_cast<long long>(v)) == v;
+}
+
+char* WriteWhole(char* dst, long long v, bool signBlank) {
+    unsigned long long magnitude = static_cast<unsigned long long>(v);
+    if (v < 0) {
+        *dst++ = '-';
+        magnitude = 0 - magnitude;
+    } else if (signBlank) {
+        *dst++ = ' ';
+    }
+    return std::to_chars(dst, dst + 20, magnitude).ptr;
+}
+
+// m / 10^decimals, where m has no trailing zero when decimals > 0.
+char* WriteScaled(char* dst, long long m, int decimals, bool signBlank) {
+    if (decimals == 0) return WriteWhole(dst, m, signBlank);
+    unsigned long long magnitude = static_cast<unsigned long long>(m);
+    if (m < 0) {
+        *dst++ = '-';
+        magnitude = 0 - magnitude;
+    } else if (signBlank) {
+        *dst++ = ' ';
+    }
+    unsigned long long scale = 1;
+    for (int i = 0; i < decimals; ++i) scale *= 10;
+    const unsigned long long whole = magnitude / scale;
+    if (whole != 0 || !signBlank) dst = std::to_chars(dst, dst + 20, whole).ptr;
+    *dst++ = '.';
+    unsigned long long fraction = magnitude % scale;
+    for (int i = decimals - 1; i >= 0; --i, fraction /= 10) {
+        dst[i] = static_cast<char>('0' + fraction % 10);
+    }
+    return dst + decimals;
+}
+
+// A single whose exact value has at most 7 significant digits in at most 6 decimals (halves,
+// quarters, eighths: what pointer positions and hot spots give) is written exactly as the
+// general formatter would write it, without calling it. Multiplying the 24-bit mantissa by at
+// most 10^6 is exact in a double, so the test for a whole product is exact too.
+bool WriteShortSingle(char*& dst, float f, bool signBlank) {
+    const double d = f;
+    double scale = 1;
+    for (int k = 0; k <= 6; ++k, scale *= 10) {
+        const double m = d * scale;
+        if (!(m > -1e7 && m < 1e7)) return false;
+        if (static_cast<double>(static_cast<long long>(m)) == m) {
+            dst = WriteScaled(dst, static_cast<long long>(m), k, signBlank);
+            return true;
+        }
+    }
+    return false;
+}
+
+char* WriteForm(char* dst, Number n, bool signBlank) {
     double v = n.value == 0 ? 0.0 : n.value;  // no "-0"
-    std::to_chars_result res{};
     switch (n.kind) {
         case NumKind::Int16:
-        case NumKind::Int32:
-            res = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v));
+        case NumKind::Int32: return WriteWhole(dst, static_cast<long long>(v), signBlank);
+        case NumKind::Single: {
+            const float f = static_cast<float>(v);
+            if (WriteShortSingle(dst, f, signBlank)) return dst;
             break;
-        case NumKind::Single:
-            res = std::isfinite(v) ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(v),
-                                                   std::chars_format::general, 7)
-                                   : std::to_chars(buf, buf + sizeof buf, 0);
-            break;
+        }
         case NumKind::Double:
-            res = std::isfinite(v)
-                      ? std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15)
-                      : std::to_chars(buf, buf + sizeof buf, 0);
+            if (WholeWithin(v, 1e15)) return WriteWhole(dst, static_cast<long long>(v), signBlank);
             break;
     }
-    char* end = res.ptr;
+    char buf[48] = {};
+    std::to_chars_result res{};
+    if (n.kind == NumKind::Single) {
+        const float f = static_cast<float>(v);
+        res = std::isfinite(f)
+                  ? std::to_chars(buf, buf + sizeof buf, f, std::chars_format::general, 7)
+                  : std::to_chars(buf, buf + sizeof buf, 0);
+    } else {
+        res = std::isfinite(v)
+                  ? std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15)
+                  : std::to_chars(buf, buf + sizeof buf, 0);
+    }
+    const char* end = res.ptr;
     const char* p = buf;
-    const bool negative = *p == '-';
-    if (negative) {
-        out += '-';
+    if (*p == '-') {
+        *dst++ = '-';
         ++p;
     } else if (signBlank) {
-        out += ' ';
+        *dst++ = ' ';
     }
     if (signBlank && p[0] == '0' && p + 1 < end && p[1] == '.') ++p;  // " .5", "-.5"
-    for (; p < end; ++p) out += (*p == 'e') ? 'E' : *p;
+    for (; p < end; ++p) *dst++ = (*p == 'e') ? 'E' : *p;
+    return dst;
+}
+
+void AppendForm(std::string& out, Number n, bool signBlank) {
+    char buf[MaxFormLength];
+    out.append(buf, WriteForm(buf, n, signBlank));
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -116,6 +184,9 @@ std::optional<Number> Div(Number a, Number b) {
     }
     return Checked(a.value / b.value, NumKind::Double);
 }
+
+char* WritePlainForm(char* dst, Number n) { return WriteForm(dst, n, false); }
+char* WriteSignBlankForm(char* dst, Number n) { return WriteForm(dst, n, true); }
 
 void AppendPlainForm(std::string& out, Number n) { AppendForm(out, n, false); }
 void AppendSignBlankForm(std::string& out, Number n) { AppendForm(out, n, true); }
@@ -200,12 +271,19 @@ std::optional<double> SpelledNumber(std::string_view text) {
         if (!expDigits) return std::nullopt;
     }
     if (i != t.size()) return std::nullopt;
-    std::string num(t.substr(start));
-    if (num.front() == '.') num.insert(num.begin(), '0');
+    // Read in place; only a leading point needs a copy with a 0 before it.
+    std::string_view num = t.substr(start);
+    std::string padded;
+    if (num.front() == '.') {
+        padded.reserve(num.size() + 1);
+        padded += '0';
+        padded += num;
+        num = padded;
+    }
     double v = 0;
     auto res = std::from_chars(num.data(), num.data() + num.size(), v);
     if (res.ec == std::errc::result_out_of_range) {
-        if (num.find("e-") == std::string::npos && num.find("E-") == std::string::npos) {
+        if (num.find("e-") == std::string_view::npos && num.find("E-") == std::string_view::npos) {
             return std::nullopt;  // too large to hold
         }
         v = 0;

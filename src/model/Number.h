@@ -2,6 +2,7 @@
 // Numbers as the program computes with them. Pointer positions are single precision and the
 // shape fields are 16-bit integers; whatever a text took part in is double precision. The kind
 // decides how many significant digits a number is written with.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -41,6 +42,11 @@ std::string SignBlankForm(Number n);
 // Appends the plain form to out, for builders that write many numbers.
 void AppendPlainForm(std::string& out, Number n);
 void AppendSignBlankForm(std::string& out, Number n);
+// The same written at dst, which must have room for MaxFormLength characters; returns the end.
+// For builders that write straight into a sized buffer.
+inline constexpr std::size_t MaxFormLength = 32;
+char* WritePlainForm(char* dst, Number n);
+char* WriteSignBlankForm(char* dst, Number n);
 
 inline std::string PlainForm(std::int64_t v) { return std::to_string(v); }
 

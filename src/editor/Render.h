@@ -1,0 +1,35 @@
+#pragma once
+// Drawing one slot of the drawing, and the hot-spot marker, onto a surface.
+#include <cstdint>
+
+#include "editor/Surface.h"
+#include "model/Module1.h"
+
+namespace vexlin {
+
+// Only lines, boxes, filled boxes, ellipses and texts are drawn; every other type code draws
+// nothing and has no handle boxes.
+inline bool IsDrawnType(std::int16_t shapeType) {
+    return shapeType >= ShapeLine && shapeType <= ShapeText;
+}
+
+// The shape in colour, then its handle boxes (black inside yellow when selected, light grey
+// inside grey otherwise). A step that cannot be carried out (a field whose text spells no
+// number, a handle corner beyond 16 bits, an ellipse the surface refuses) is skipped and the
+// next step runs.
+void DrawSlot(Surface& surface, const ShapeData& shape, bool selected, std::uint32_t colour);
+
+// The red plus over its dark red shadow, centred on the hot spot.
+void DrawHotSpotMarker(Surface& surface, float hpX, float hpY);
+
+// Colours of the standard 16-colour table, packed 0x00BBGGRR.
+namespace StdColour {
+constexpr std::uint32_t Black = 0x000000;
+constexpr std::uint32_t DarkRed = 0x000080;
+constexpr std::uint32_t LightGrey = 0xC0C0C0;
+constexpr std::uint32_t Grey = 0x808080;
+constexpr std::uint32_t Red = 0x0000FF;
+constexpr std::uint32_t Yellow = 0x00FFFF;
+}  // namespace StdColour
+
+}  // namespace vexlin

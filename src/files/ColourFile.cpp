@@ -1,0 +1,73 @@
+#include "files/ColourFile.h"
+
+#include <algorithm>
+
+#include "model/Number.h"
+
+namespace vexlin {
+namespace {
+
+std::int16_t Channel(std::string_view field) {
+    return RoundTo16(LeadingNumber(field)).value_or(0);
+}
+
+}  // namespace
+
+std::string_view ReadTextLine(std::string_view text, std::size_t& pos) {
+    const std::size_t start = pos;
+    const std::size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) {
+        pos = text.size();
+        return text.substr(start);
+    }
+    pos = end + 1;
+    if (text[end] == '\r' && pos < text.size() && text[pos] == '\n') ++pos;
+    return text.substr(start, end - start);
+}
+
+std::size_t EstimateLines(std::string_view text) {
+    const auto lf = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    if (lf > 0) return lf + 1;
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\r')) + 1;
+}
+
+std::string WriteColourFile(const std::vector<ColourData>& colours) {
+    std::string out;
+    out.reserve(colours.size() * 14);
+    char buf[3 * MaxFormLength + 4];
+    for (const ColourData& c : colours) {
+        char* p = WritePlainForm(buf, Number::int16(c.Red));
+        *p++ = ',';
+        p = WritePlainForm(p, Number::int16(c.Green));
+        *p++ = ',';
+        p = WritePlainForm(p, Number::int16(c.Blue));
+        *p++ = '\r';
+        *p++ = '\n';
+        out.append(buf, p);
+    }
+    return out;
+}
+
+std::vector<ColourData> ReadColourFile(std::string_view text) {
+    std::vector<ColourData> colours;
+    if (text.empty()) {
+        colours.emplace_back();
+        return colours;
+    }
+    colours.reserve(EstimateLines(text));
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::string_view line = ReadTextLine(text, pos);
+        ColourData& c = colours.emplace_back();
+        std::int16_t* channels[3] = {&c.Red, &c.Green, &c.Blue};
+        for (int i = 0; i < 3; ++i) {
+            const std::size_t comma = i < 2 ? line.find(',') : std::string_view::npos;
+            *channels[i] = Channel(line.substr(0, comma));
+            if (comma == std::string_view::npos) break;
+            line.remove_prefix(comma + 1);
+        }
+    }
+    return colours;
+}
+
+}  // namespace vexlin

@@ -1,0 +1,76 @@
+#pragma once
+// The open and save dialogs behind a set of properties: set the inputs, show, read the results.
+// A dialog that ends without a chosen file changes no property.
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace vexlin {
+
+// A run-time error as the program raises it: a number, where it came from, what happened.
+class RunTimeError : public std::runtime_error {
+public:
+    RunTimeError(int number, std::string source, std::string description)
+        : std::runtime_error(description), Number(number), Source(std::move(source)),
+          Description(std::move(description)) {}
+    int Number;
+    std::string Source;
+    std::string Description;
+};
+
+inline constexpr int CancelErrorNumber = 32755;
+
+// "a|b|c|d" becomes "a\0b\0c\0d\0\0": every "|" a NUL, then NULs until it ends with two.
+std::string FilterToStoredForm(std::string vData);
+
+class clsCommonDialog {
+public:
+    clsCommonDialog();
+
+    void setFileExt(std::int16_t vData) { FileExt_ = vData; }
+    std::int16_t FileExt() const { return FileExt_; }
+    void sethwnd(std::int32_t vData) { hwnd_ = vData; }
+    std::int32_t hwnd() const { return hwnd_; }
+
+    void ShowSave();  // throws RunTimeError 32755 on a cancel while CancelError is set
+    void ShowOpen();
+
+    void setMaxFileSize(std::int16_t vData) { MaxFileSize_ = vData; }
+    std::int16_t MaxFileSize() const { return MaxFileSize_; }
+    void setInitDir(std::string vData) { InitDir_ = std::move(vData); }
+    const std::string& InitDir() const { return InitDir_; }
+    void setFLAGS(std::int32_t vData) { FLAGS_ = vData; }
+    std::int32_t FLAGS() const { return FLAGS_; }
+    // Write-only: the stored form is what the dialog reads.
+    void setFilter(std::string vData) { Filter_ = FilterToStoredForm(std::move(vData)); }
+    void setFilterIndex(std::int16_t vData) { FilterIndex_ = vData; }
+    std::int16_t FilterIndex() const { return FilterIndex_; }
+    void setFileTitle(std::string vData) { FileTitle_ = std::move(vData); }
+    const std::string& FileTitle() const { return FileTitle_; }
+    void setFileName(std::string vData) { FileName_ = std::move(vData); }
+    const std::string& FileName() const { return FileName_; }
+    void setDialogTitle(std::string vData) { DialogTitle_ = std::move(vData); }
+    const std::string& DialogTitle() const { return DialogTitle_; }
+    void setdefaultext(std::string vData) { defaultext_ = std::move(vData); }
+    const std::string& defaultext() const { return defaultext_; }
+    void setCancelError(bool vData) { CancelError_ = vData; }
+    bool CancelError() const { return CancelError_; }
+
+private:
+    bool Show(bool save);
+
+    std::int16_t FileExt_ = 0;
+    std::int32_t hwnd_ = 0;
+    std::int16_t MaxFileSize_ = 260;
+    std::string InitDir_ = "C:\\";
+    std::int32_t FLAGS_ = 0;
+    std::string Filter_;
+    std::int16_t FilterIndex_ = 1;
+    std::string FileTitle_;
+    std::string FileName_;
+    std::string DialogTitle_;
+    std::string defaultext_;
+    bool CancelError_ = false;
+};
+
+}  // namespace vexlin

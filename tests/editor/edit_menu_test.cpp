@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDialog>
+#include <QImage>
+#include <QMenu>
+#include <QPlainTextEdit>
+
+#include "editor/CanvasWidget.h"
+#include "editor/Form1.h"
+#include "platform/Modal.h"
+#include "support/ScriptedPrompts.h"
+
+using namespace vexlin;
+
+namespace {
+
+ShapeData LineAt(std::int16_t x) {
+    return {ShapeLine, x, 20, Value::single(float(x) + 5), Value::single(25), 0};
+}
+
+class EditMenu : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::setModalDriver([this](QDialog& d) {
+            ++dialogsShown;
+            d.reject();
+        });
+        Shapes.push_back(LineAt(10));
+        Shapes.push_back(LineAt(20));
+        Shapes.push_back(LineAt(30));
+        Shapes.push_back(LineAt(40));
+        form.Option1_Click(ToolSelect);
+        form.RefreshImg();
+    }
+    void TearDown() override { platform::setModalDriver(nullptr); }
+
+    std::string ShapeCode() const { return form.txtOut->toPlainText().toStdString(); }
+
+    testsupport::ScriptedPrompts prompts;
+    Form1 form;
+    int dialogsShown = 0;
+};
+
+TEST_F(EditMenu, DeleteKeepsSeldAndSelectsTheFollower) {
+    form.Seld = 2;
+    form.mnuEdit_Delete_Click();
+    ASSERT_EQ(Shapes.size(), 4u);
+    EXPECT_EQ(Shapes[0].ShapeType, ShapeNone);
+    EXPECT_EQ(Shapes[1], LineAt(10));
+    EXPECT_EQ(Shapes[2], LineAt(30));
+    EXPECT_EQ(Shapes[3], LineAt(40));
+    EXPECT_EQ(form.Seld, 2);
+    // The deleted shape's call leaves the code at once; the follower is drawn as selected.
+    EXPECT_EQ(ShapeCode().find("[nflip], 20, "), std::string::npos);
+    EXPECT_NE(ShapeCode().find("[nflip], 30, "), std::string::npos);
+    EXPECT_EQ(form.Picture1->surface().Point(30 - 3, 20), 0x00FFFF);  // yellow outer box
+    EXPECT_TRUE(prompts.asked.empty());
+}
+
+TEST_F(EditMenu, DeletingTheLastShapeLeavesNothingSelected) {
+    form.Seld = 4;
+    form.mnuEdit_Delete_Click();
+    ASSERT_EQ(Shapes.size(), 4u);
+    EXPECT_EQ(Shapes[3], LineAt(30));
+    EXPECT_EQ(form.Seld, 4);
+    // Seld now lies past the end: a further Delete must not take the unselected last shape.
+    form.mnuEdit_Delete_Click();
+    EXPECT_EQ(Shapes.size(), 4u);
+    form.mnuEdit_EditShape_Click();
+    EXPECT_EQ(dialogsShown, 0);
+    form.mnuEdit_Click();
+    EXPECT_FALSE(form.mnuEdit_EditShape->isEnabled());
+}
+
+TEST_F(EditMenu, DeletingTheOnlyShapeLeavesTheSentinel) {
+    DrawingReset();
+    Shapes.push_back(LineAt(10));
+    form.Seld = 1;
+    form.mnuEdit_Delete_Click();
+    ASSERT_EQ(Shapes.size(), 1u);
+    EXPECT_EQ(Shapes[0].ShapeType, ShapeNone);
+    EXPECT_EQ(form.Seld, 1);
+    EXPECT_EQ(ShapeCode(), "");
+    form.mnuEdit_Delete_Click();
+    EXPECT_EQ(Shapes.size(), 1u);
+}
+
+TEST_F(EditMenu, NoSelectionMeansNoDeletionAndNoDialog) {
+    const auto before = Shapes;
+    for (std::int32_t seld : {-1, 0, 5, 1000}) {
+        SCOPED_TRACE(seld);
+        form.Seld = seld;
+        form.mnuEdit_Delete_Click();
+        form.mnuEdit_EditShape_Click();
+        form.mnuEdit_Click();
+        EXPECT_EQ(Shapes, before);
+        EXPECT_EQ(dialogsShown, 0);
+        EXPECT_FALSE(form.mnuEdit_EditShape->isEnabled());
+    }
+    EXPECT_TRUE(prompts.asked.empty());
+}
+
+TEST_F(EditMenu, OpeningTheMenuEnablesEditShapeDataOnlyOnAShape) {
+    struct Case {
+        std::int32_t seld;
+        bool enabled;
+    } cases[] = {{3, true}, {1, true}, {4, true}, {-1, false}, {0, false}, {5, false}};
+    for (auto c : cases) {
+        SCOPED_TRACE(c.seld);
+        form.Seld = c.seld;
+        form.mnuEdit_Click();
+        EXPECT_EQ(form.mnuEdit_EditShape->isEnabled(), c.enabled);
+        EXPECT_TRUE(form.mnuEdit_Delete->isEnabled());
+    }
+    form.Seld = 3;
+    form.mnuEdit_Click();
+    form.mnuEdit_EditShape_Click();
+    EXPECT_EQ(dialogsShown, 1);
+}
+
+TEST_F(EditMenu, FrontBackAndChangeColourDoNothing) {
+    EXPECT_FALSE(form.mnuEdit_Front->isEnabled());
+    EXPECT_FALSE(form.mnuEdit_Back->isEnabled());
+    EXPECT_TRUE(form.mnuEdit_ChangeColour->isEnabled());
+    form.Seld = 2;
+    const auto before = Shapes;
+    const QImage canvas = form.Picture1->surface().image();
+    form.mnuEdit_ChangeColour->trigger();
+    form.mnuEdit_Click();
+    EXPECT_EQ(Shapes, before);
+    EXPECT_EQ(form.Picture1->surface().image(), canvas);
+    EXPECT_FALSE(form.mnuEdit_Front->isEnabled());
+    EXPECT_FALSE(form.mnuEdit_Back->isEnabled());
+}
+
+TEST_F(EditMenu, TheMenuItemsReachTheirHandlers) {
+    form.Seld = 2;
+    emit form.mnuEdit->aboutToShow();
+    EXPECT_TRUE(form.mnuEdit_EditShape->isEnabled());
+    form.mnuEdit_EditShape->trigger();
+    EXPECT_EQ(dialogsShown, 1);
+    form.mnuEdit_Delete->trigger();
+    EXPECT_EQ(Shapes.size(), 4u);
+    EXPECT_EQ(form.mnuEdit_Delete->shortcut(), QKeySequence(Qt::Key_Delete));
+    EXPECT_EQ(form.mnuEdit_EditShape->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+}
+
+TEST_F(EditMenu, DeletingDuringADragEndsTheDrag) {
+    struct Drag {
+        bool EditorState::*flag;
+        std::int32_t EditorState::*index;
+    } drags[] = {{&EditorState::MovingPoint, &EditorState::MoveWhichPoint},
+                 {&EditorState::MovingPoint2, &EditorState::MoveWhichPoint2},
+                 {&EditorState::MovingShape, &EditorState::MoveWhichShape}};
+    for (auto drag : drags) {
+        form.Seld = std::int32_t(Shapes.size()) - 1;
+        form.Picture1_MouseDown(1, 0, 40, 20);
+        form.*drag.flag = true;
+        form.*drag.index = form.Seld;  // the shape about to go
+        form.mnuEdit_Delete_Click();
+        EXPECT_FALSE(form.MovingPoint);
+        EXPECT_FALSE(form.MovingPoint2);
+        EXPECT_FALSE(form.MovingShape);
+        // The rest of the gesture touches no element outside the drawing.
+        const auto after = Shapes;
+        form.Picture1_MouseMove(1, 0, 100, 100);
+        form.Picture1_MouseUp(1, 0, 100, 100);
+        EXPECT_EQ(Shapes, after);
+    }
+    EXPECT_EQ(Shapes.size(), 2u);
+}
+
+}  // namespace

@@ -1,0 +1,324 @@
+// The tools and the canvas mouse editing: creation gestures, the rubber band, the select drags.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QToolButton>
+
+#include "editor/CanvasWidget.h"
+#include "editor/Form1.h"
+#include "support/ScriptedPrompts.h"
+
+namespace vexlin {
+namespace {
+
+std::string AsShown(std::string code) {
+    for (std::size_t at; (at = code.find("\r\n")) != std::string::npos;) code.erase(at, 1);
+    return code;
+}
+
+class Canvas : public ::testing::Test {
+protected:
+    void Down(float x, float y, int button = 1) { form.Picture1_MouseDown(button, 0, x, y); }
+    void Move(float x, float y, int button = 0) { form.Picture1_MouseMove(button, 0, x, y); }
+    void Up(float x, float y, int button = 1) { form.Picture1_MouseUp(button, 0, x, y); }
+    void Click(float x, float y) {
+        Down(x, y);
+        Up(x, y);
+    }
+    std::uint32_t Pixel(int x, int y) {
+        return static_cast<std::uint32_t>(form.Picture1->surface().Point(float(x), float(y)));
+    }
+    std::string Pane() { return form.txtOut->toPlainText().toStdString(); }
+    // The pane and the code builder agree, and both hold exactly `code`.
+    void ExpectCode(const std::string& code) {
+        EXPECT_EQ(form.ReturnCode(), code);
+        EXPECT_EQ(Pane(), AsShown(code));
+    }
+    static ShapeData Shape(std::int16_t type, std::int16_t x, std::int16_t y, Value v3, Value v4,
+                           std::int16_t colour = 0) {
+        return {type, x, y, std::move(v3), std::move(v4), colour};
+    }
+
+    testsupport::ScriptedPrompts prompts;
+    Form1 form;
+    static constexpr std::uint32_t Black = 0x000000;
+    static constexpr std::uint32_t Paper = 0xEBF5F5;
+};
+
+TEST_F(Canvas, LineAtStartTakesTwoPressesAndShowsAtTheNextMove) {
+    Click(10.5f, 11.5f);  // rounded half to even: (10, 12)
+    EXPECT_TRUE(form.ClickedOnce);
+    Move(50.5f, 52);
+    EXPECT_EQ(form.Label2[0]->text().toStdString(), "X 50.5");
+    EXPECT_EQ(form.Label2[1]->text().toStdString(), "Y 52");
+    EXPECT_EQ(Pixel(30, 32), Black);  // the band from the first press to the pointer
+    EXPECT_EQ(Shapes.size(), 1u);
+
+    Down(100, 120.25f);
+    ASSERT_EQ(Shapes.size(), 2u);
+    EXPECT_EQ(Shapes[1], Shape(ShapeLine, 10, 12, Value::single(100), Value::single(120.25f)));
+    EXPECT_FALSE(form.ClickedOnce);
+    EXPECT_EQ(Pane(), "");  // no refresh on the second press
+    Up(100, 120.25f);
+    EXPECT_EQ(Shapes.size(), 2u);
+    Move(200, 200);
+    EXPECT_EQ(Pixel(30, 32), Paper);  // the band is gone
+    ExpectCode("GpLineDraw  ( &gpDraw[nflip], 10, 12, 100, 120.25, 0);\r\n");
+}
+
+TEST_F(Canvas, BoxesAreAppendedOnRelease) {
+    struct Case {
+        std::int16_t tool;
+        float px, py, rx, ry;
+        std::int16_t x1, y1;
+        float w, h;
+        const char* code;
+    };
+    const Case cases[] = {
+        {ShapeRectangle, 20, 30, 60, 90, 20, 30, 40, 60,
+         "GpRectDraw  ( &gpDraw[nflip], 20, 30, 60, 90, 0);\r\n"},
+        {ShapeRectangle, 60, 90, 20, 30.5f, 60, 90, -40, -59.5f,
+         "GpRectDraw  ( &gpDraw[nflip], 60, 90, 20, 30.5, 0);\r\n"},
+        {ShapeRectangle, 7, 8, 7, 8, 7, 8, 0, 0,
+         "GpRectDraw  ( &gpDraw[nflip], 7, 8, 7, 8, 0);\r\n"},
+        {ShapeFilledRectangle, 2.5f, 3.5f, 12, 4, 2, 4, 9.5f, 0.5f,
+         "GpRectFill  (NULL, &gpDraw[nflip], 2, 4, 9.5, 0.5, 0);\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        DrawingReset();
+        form.Option1_Click(c.tool);
+        Down(c.px, c.py);
+        Move(c.rx, c.ry);
+        EXPECT_EQ(Pixel(int(c.rx), int(c.ry)), Black);  // the band's far corner
+        EXPECT_EQ(Shapes.size(), 1u);
+        Up(c.rx, c.ry);
+        ASSERT_EQ(Shapes.size(), 2u);
+        EXPECT_EQ(Shapes[1], Shape(c.tool, c.x1, c.y1, Value::single(c.w), Value::single(c.h)));
+        EXPECT_FALSE(form.ClickedOnce);
+        Move(0, 0);
+        ExpectCode(c.code);
+    }
+}
+
+TEST_F(Canvas, NewShapesTakeTheCurrentColour) {
+    Colours.assign(3, ColourData{0, 0, 255});
+    form.cColour = 2;
+    form.Option1_Click(ShapeFilledRectangle);
+    Down(10, 10);
+    Move(20, 20);
+    EXPECT_EQ(Pixel(15, 15), 0xFF0000u);  // band in GetColour(cColour)
+    Up(20, 20);
+    ASSERT_EQ(Shapes.size(), 2u);
+    EXPECT_EQ(Shapes[1].ColourIndex, 2);
+}
+
+TEST_F(Canvas, ShapesThatCannotBeStoredAreNotAppended) {
+    form.Option1_Click(ShapeRectangle);
+    form.cColour = 40000;  // beyond a 16-bit colour index
+    Click(10, 10);
+    EXPECT_EQ(Shapes.size(), 1u);
+    EXPECT_FALSE(form.ClickedOnce);
+    form.cColour = 0;
+    Click(40000, 10);  // a position beyond 16 bits
+    EXPECT_EQ(Shapes.size(), 1u);
+    Click(30, 10);
+    EXPECT_EQ(Shapes.size(), 2u);
+}
+
+TEST_F(Canvas, TextIsAskedOnReleaseAndKeptAsTyped) {
+    form.Option1_Click(ShapeText);
+    prompts.inputs = {"  Hi there  ", "", "   "};
+    Down(5, 5);
+    EXPECT_TRUE(form.ClickedOnce);
+    Up(40.5f, 51.5f);
+    ASSERT_EQ(prompts.asked.size(), 1u);
+    EXPECT_EQ(prompts.asked[0].kind, "InputBox");
+    EXPECT_EQ(prompts.asked[0].text, "Enter text:");
+    EXPECT_EQ(prompts.asked[0].title, "Add Text");
+    ASSERT_EQ(Shapes.size(), 2u);
+    EXPECT_EQ(Shapes[1],
+              Shape(ShapeText, 40, 52, Value::int16(0), Value::text("  Hi there  ")));
+    EXPECT_FALSE(form.ClickedOnce);
+    // Drawn at once, without a move.
+    ExpectCode("GpTextOut  ( NULL, &gpDraw[nflip], 40, 52, \"  Hi there  \", 0);\r\n");
+
+    for (int i = 0; i < 3; ++i) Click(100, 100);  // empty, blanks only, then a cancel
+    EXPECT_EQ(prompts.asked.size(), 4u);
+    EXPECT_EQ(Shapes.size(), 2u);
+}
+
+TEST_F(Canvas, BlankTextAnswerDoesNotRefresh) {
+    form.Option1_Click(ShapeText);
+    Shapes.push_back(Shape(ShapeLine, 1, 2, Value::single(3), Value::single(4)));
+    prompts.inputs = {"  "};
+    Click(10, 10);
+    EXPECT_EQ(Pane(), "");
+}
+
+TEST_F(Canvas, RealMouseEventsOnTheCanvas) {
+    form.show();
+    form.Option1_Click(ShapeRectangle);
+    QTest::mousePress(form.Picture1, Qt::RightButton, Qt::ShiftModifier, QPoint(30, 40));
+    QTest::mouseMove(form.Picture1, QPoint(70, 90));
+    EXPECT_EQ(form.Label2[0]->text().toStdString(), "X 70");
+    QTest::mouseRelease(form.Picture1, Qt::RightButton, Qt::ShiftModifier, QPoint(70, 90));
+    ASSERT_EQ(Shapes.size(), 2u);
+    EXPECT_EQ(Shapes[1], Shape(ShapeRectangle, 30, 40, Value::single(40), Value::single(50)));
+    QTest::mouseMove(form.Picture1, QPoint(5, 5));
+    ExpectCode("GpRectDraw  ( &gpDraw[nflip], 30, 40, 70, 90, 0);\r\n");
+    EXPECT_EQ(Pixel(50, 40), Black);
+}
+
+TEST_F(Canvas, PendingLineSurvivesToolChanges) {
+    Click(10, 20);  // a line's first press
+    form.Option1_Click(ShapeRectangle);
+    Down(100, 100);  // the press point stays the line's
+    Move(200, 150);
+    EXPECT_EQ(Pixel(10, 20), Black);
+    EXPECT_EQ(Pixel(200, 150), Black);
+    Up(200, 150);
+    ASSERT_EQ(Shapes.size(), 2u);
+    EXPECT_EQ(Shapes[1], Shape(ShapeRectangle, 10, 20, Value::single(190), Value::single(130)));
+
+    form.Option1_Click(ShapeLine);
+    Click(30, 40);
+    form.Option1_Click(ToolSelect);
+    Click(250, 200);
+    Move(260, 210);
+    EXPECT_TRUE(form.ClickedOnce);  // no band under select, but still pending
+    form.Option1_Click(ShapeLine);
+    Down(60, 70);
+    ASSERT_EQ(Shapes.size(), 3u);
+    EXPECT_EQ(Shapes[2], Shape(ShapeLine, 30, 40, Value::single(60), Value::single(70)));
+
+    // Under the text tool the pending line gives way to the text.
+    Click(1, 2);
+    form.Option1_Click(ShapeText);
+    prompts.inputs = {"T"};
+    Click(80, 90);
+    ASSERT_EQ(Shapes.size(), 4u);
+    EXPECT_EQ(Shapes[3].ShapeType, ShapeText);
+    EXPECT_FALSE(form.ClickedOnce);
+}
+
+TEST_F(Canvas, ToolChangeSetsSelectionAndEditMenu) {
+    Shapes.push_back(Shape(ShapeRectangle, 10, 10, Value::single(20), Value::single(20)));
+    form.Option1_Click(ToolSelect);
+    EXPECT_TRUE(form.mnuEdit->isEnabled());
+    EXPECT_TRUE(form.mnuEdit->menuAction()->isEnabled());
+    EXPECT_TRUE(form.Option1[5]->isChecked());
+    Click(15, 15);
+    EXPECT_EQ(form.Seld, 1);
+    Click(200, 200);  // a miss keeps the selection
+    EXPECT_EQ(form.Seld, 1);
+    form.Option1_Click(ShapeLine);
+    EXPECT_EQ(form.Seld, -1);
+    EXPECT_FALSE(form.mnuEdit->isEnabled());
+    form.Option1_Click(ToolSelect);
+    EXPECT_EQ(form.Seld, -1);
+    EXPECT_TRUE(form.mnuEdit->isEnabled());
+}
+
+class SelectDrag : public Canvas {
+protected:
+    void SetUp() override { form.Option1_Click(ToolSelect); }
+};
+
+TEST_F(SelectDrag, FirstPointOfARectangleKeepsTheFarCorner) {
+    Shapes.push_back(Shape(ShapeRectangle, 10, 10, Value::single(20), Value::single(20)));
+    Down(8, 9);
+    EXPECT_TRUE(form.MovingPoint);
+    EXPECT_FALSE(form.MovingShape);
+    Move(5, 8);
+    Up(5, 8);
+    EXPECT_EQ(Shapes[1], Shape(ShapeRectangle, 5, 8, Value::single(25), Value::single(22)));
+    EXPECT_FALSE(form.MovingPoint);
+}
+
+TEST_F(SelectDrag, FirstPointDragReadsTextSizesAsNumbers) {
+    Shapes.push_back(Shape(ShapeFilledRectangle, 10, 10, Value::text(" 20 "), Value::text("abc")));
+    Down(10, 10);
+    Move(12, 12);  // a size that spells no number: the shape stays as it is
+    EXPECT_EQ(Shapes[1].X1, 10);
+    Shapes[1].Value4 = Value::text("20");
+    Move(12, 13);
+    EXPECT_EQ(Shapes[1], Shape(ShapeFilledRectangle, 12, 13, Value::dbl(18), Value::dbl(17)));
+}
+
+TEST_F(SelectDrag, BodyDragKeepsTheGrabOffset) {
+    Shapes.push_back(Shape(ShapeRectangle, 10, 10, Value::single(40), Value::single(40)));
+    Down(15, 12);
+    EXPECT_TRUE(form.MovingShape);
+    EXPECT_FALSE(form.MovingPoint);
+    EXPECT_EQ(form.Picture1->Pointer(), CanvasPointer::Arrow);
+    Move(30, 40);
+    EXPECT_EQ(form.Picture1->Pointer(), CanvasPointer::Arrow);  // no hover pointer mid-drag
+    Up(30, 40);
+    EXPECT_EQ(Shapes[1], Shape(ShapeRectangle, 25, 38, Value::single(40), Value::single(40)));
+    Move(31, 41);
+    ExpectCode("GpRectDraw  ( &gpDraw[nflip], 25, 38, 65, 78, 0);\r\n");
+}
+
+TEST_F(SelectDrag, TextGrabbedNearItsAnchorMovesWhole) {
+    Shapes.push_back(Shape(ShapeText, 100, 50, Value::int16(0), Value::text("Hi")));
+    Down(102, 51);
+    EXPECT_TRUE(form.MovingPoint);
+    EXPECT_TRUE(form.MovingShape);
+    EXPECT_EQ(form.Seld, 1);
+    Move(120, 70);
+    EXPECT_EQ(Shapes[1], Shape(ShapeText, 118, 69, Value::int16(0), Value::text("Hi")));
+}
+
+TEST_F(SelectDrag, OnePressCanStartTwoDrags) {
+    Shapes.push_back(Shape(ShapeRectangle, 10, 10, Value::single(20), Value::single(20)));
+    Shapes.push_back(Shape(ShapeLine, 100, 100, Value::single(102), Value::single(101)));
+    Down(11, 12);  // near the first point and inside the body
+    EXPECT_TRUE(form.MovingPoint && form.MovingShape);
+    Move(21, 22);  // first-point rule, then the whole-shape rule
+    EXPECT_EQ(Shapes[1], Shape(ShapeRectangle, 20, 20, Value::single(9), Value::single(8)));
+    Up(21, 22);
+
+    Down(101, 100);  // both ends of the short line
+    EXPECT_TRUE(form.MovingPoint && form.MovingPoint2);
+    EXPECT_EQ(form.Seld, 2);
+    Move(50, 60);
+    EXPECT_EQ(Shapes[2], Shape(ShapeLine, 50, 60, Value::single(50), Value::single(60)));
+}
+
+TEST_F(SelectDrag, HoverPointers) {
+    Shapes.push_back(Shape(ShapeRectangle, 10, 10, Value::single(40), Value::single(40)));
+    Shapes.push_back(Shape(ShapeLine, 100, 100, Value::single(150), Value::single(150)));
+    struct Case {
+        float x, y;
+        CanvasPointer pointer;
+    };
+    const Case cases[] = {{12, 8, CanvasPointer::SizeNWSE},  {152, 149, CanvasPointer::SizeNWSE},
+                          {30, 30, CanvasPointer::SizeAll},  {125, 125, CanvasPointer::Arrow},
+                          {300, 200, CanvasPointer::Arrow}};
+    for (const Case& c : cases) {
+        Move(c.x, c.y);
+        EXPECT_EQ(form.Picture1->Pointer(), c.pointer) << c.x << "," << c.y;
+    }
+    form.Option1_Click(ShapeLine);
+    Move(30, 30);
+    EXPECT_EQ(form.Picture1->Pointer(), CanvasPointer::Arrow);
+}
+
+TEST_F(SelectDrag, ADragWhoseShapeIsGoneMovesNothing) {
+    Shapes.push_back(Shape(ShapeText, 100, 50, Value::int16(0), Value::text("Hi")));
+    Shapes.push_back(Shape(ShapeLine, 100, 50, Value::single(101), Value::single(51)));
+    Down(100, 50);
+    ASSERT_TRUE(form.MovingPoint && form.MovingPoint2 && form.MovingShape);
+    Shapes.resize(1);  // deleted while the button is held
+    Move(10, 10);
+    EXPECT_EQ(Shapes.size(), 1u);
+    EXPECT_EQ(Shapes[0], ShapeData{});
+    Up(10, 10);
+}
+
+}  // namespace
+}  // namespace vexlin

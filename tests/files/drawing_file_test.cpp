@@ -1,0 +1,134 @@
+// The drawing file's writer and reader.
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "files/DrawingFile.h"
+
+using namespace vexlin;
+
+namespace {
+
+ShapeData Shape(std::int16_t type, std::int16_t colour, std::int16_t x, std::int16_t y, Value v3,
+                Value v4) {
+    ShapeData s;
+    s.ShapeType = type;
+    s.ColourIndex = colour;
+    s.X1 = x;
+    s.Y1 = y;
+    s.Value3 = std::move(v3);
+    s.Value4 = std::move(v4);
+    return s;
+}
+
+ShapeData Sentinel() { return ShapeData{}; }
+
+}  // namespace
+
+TEST(DrawingFile, WriterTable) {
+    const struct {
+        ShapeData shape;
+        const char* line;
+    } cases[] = {
+        {Sentinel(), "-1,0,0,0,0,"},
+        {Shape(4, 1, 5, 7, Value::int16(0), Value::text("Hi, there")), "4,1,5,7,0,Hi, there"},
+        {Shape(1, 2, 10, 10, Value::text("50"), Value::text("40")), "1,2,10,10,50,40"},
+        {Shape(1, 0, 0, 0, Value::text(" 007 "), Value::single(2.5f)), "1,0,0,0,7,2.5"},
+        {Shape(0, 0, 0, 0, Value::text("0.5"), Value::text(" 0.5 ")), "0,0,0,0,.5, 0.5 "},
+        {Shape(0, 0, 0, 0, Value::single(-0.5f), Value::single(-0.25f)), "0,0,0,0,-.5,-0.25"},
+        {Shape(3, 0, 160, 120, Value::single(40), Value::single(0.75f)), "3,0,160,120,40,0.75"},
+        {Shape(2, 32767, -32768, 32767, Value::dbl(1.0 / 3), Value()),
+         "2,32767,-32768,32767,.333333333333333,"},
+        {Shape(1, 0, 0, 0, Value::text("abc"), Value::text("")), "1,0,0,0,abc,"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(WriteDrawingFile({c.shape}), std::string(c.line) + "\r\n") << c.line;
+    }
+}
+
+TEST(DrawingFile, ReaderTable) {
+    const ShapeData blank = Shape(0, 0, 0, 0, Value(), Value());
+    const struct {
+        const char* text;
+        std::vector<ShapeData> shapes;
+    } cases[] = {
+        {"", {blank}},
+        {"-1,0,0,0,0,\r\n", {Shape(-1, 0, 0, 0, Value::text("0"), Value::text(""))}},
+        {"4,1,5,7,0,Hi, there", {Shape(4, 1, 5, 7, Value::text("0"), Value::text("Hi, there"))}},
+        {"1,2,abc,4", {Shape(1, 2, 0, 4, Value(), Value())}},
+        {"2.5,3.5, 12 ,40000,x", {Shape(2, 4, 12, 0, Value::text("x"), Value())}},
+        {"12abc,1,1,1,,", {Shape(0, 1, 1, 1, Value::text(""), Value::text(""))}},
+        {"1,1,1,1\r\n\r\n2,2,2,2\r\n\r\n",
+         {Shape(1, 1, 1, 1, Value(), Value()), blank, Shape(2, 2, 2, 2, Value(), Value()), blank}},
+        {"0,0,0,0,1,2\n1,0,0,0,3,4\r2,0,0,0,5,6",
+         {Shape(0, 0, 0, 0, Value::text("1"), Value::text("2")),
+          Shape(1, 0, 0, 0, Value::text("3"), Value::text("4")),
+          Shape(2, 0, 0, 0, Value::text("5"), Value::text("6"))}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ReadDrawingFile(c.text), c.shapes) << c.text;
+}
+
+TEST(DrawingFile, RoundTripRereadsAsWritten) {
+    const std::vector<ShapeData> drawing = {
+        Sentinel(),
+        Shape(4, 1, 5, 7, Value::int16(0), Value::text("Hi, there")),
+        Shape(1, 2, 10, 10, Value::text("007"), Value::text("40")),
+        Shape(0, 3, -32768, 32767, Value::single(0.5f), Value::single(319.25f)),
+        Shape(3, 0, 160, 120, Value::single(40), Value::single(1.5f)),
+        Shape(4, 0, 1, 1, Value::text("no number"), Value::text("\xc3\xa9t\xc3\xa9, \"quoted\"")),
+    };
+    ASSERT_FALSE(FirstUnwritableShape(drawing));
+    const std::string first = WriteDrawingFile(drawing);
+    const std::vector<ShapeData> read = ReadDrawingFile(first);
+    ASSERT_EQ(read.size(), drawing.size());
+    EXPECT_EQ(WriteDrawingFile(read), first);
+    EXPECT_EQ(read[1].Value4.textValue(), "Hi, there");
+    EXPECT_EQ(read[5].Value3.textValue(), "no number");
+}
+
+TEST(DrawingFile, TextsThatWouldShiftFieldsAreFound) {
+    const struct {
+        Value v3, v4;
+        bool unwritable;
+    } cases[] = {
+        {Value::text("a,b"), Value(), true},
+        {Value::text("a\nb"), Value(), true},
+        {Value::text("1,5"), Value(), true},
+        {Value::text("abc"), Value::text("x, y"), false},
+        {Value::text(" 12 "), Value::text("two\r\nlines"), true},
+        {Value::single(3), Value::text("fine"), false},
+    };
+    for (const auto& c : cases) {
+        std::vector<ShapeData> d = {Sentinel(), Shape(4, 0, 0, 0, c.v3, c.v4)};
+        EXPECT_EQ(FirstUnwritableShape(d), c.unwritable ? std::optional<std::size_t>(1) : std::nullopt)
+            << c.v3.toText();
+    }
+}
+
+TEST(DrawingFile, AnyBytesReadWithoutHarm) {
+    const std::string bytes("\0,\xff\xfe,\x80,,\0x,\xc3", 12);
+    const auto one = ReadDrawingFile(bytes);
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_EQ(one[0].Value3.textValue(), std::string("\0x", 2));
+    EXPECT_EQ(one[0].Value4.textValue(), "\xc3");
+    std::string longLine = "4,0,1,1,0," + std::string(10'000'000, 'a');
+    EXPECT_EQ(ReadDrawingFile(longLine)[0].Value4.textValue().size(), 10'000'000u);
+    std::string many;
+    for (int i = 0; i < 1'000'000; ++i) many += "\r\n";
+    EXPECT_EQ(ReadDrawingFile(many).size(), 1'000'000u);
+}
+
+TEST(DrawingFile, HundredThousandLinesReadAndWriteQuickly) {
+    std::vector<ShapeData> drawing(1, Sentinel());
+    for (int i = 0; i < 100'000; ++i) {
+        drawing.push_back(Shape(std::int16_t(i % 5), std::int16_t(i % 7), std::int16_t(i % 320),
+                                std::int16_t(i % 240), Value::single(float(i % 100) + 0.5f),
+                                Value::text("text of shape")));
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const std::string text = WriteDrawingFile(drawing);
+    const auto read = ReadDrawingFile(text);
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(read.size(), drawing.size());
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(took).count(), 500);
+}
