@@ -64,7 +64,7 @@ bool Finite(float a, float b) { return std::isfinite(a) && std::isfinite(b); }
 }  // namespace
 
 QImageSurface::QImageSurface(int width, int height)
-    : image_(width, height, QImage::Format_RGB32) {
+    : image_(width, height, QImage::Format_RGB32), w_(image_.width()), h_(image_.height()) {
     // 96 dpi, so that the canvas font's 9 points are 12 pixels on every screen.
     image_.setDotsPerMeterX(3780);
     image_.setDotsPerMeterY(3780);
@@ -76,33 +76,33 @@ QImageSurface::QImageSurface(int width, int height)
     font_.setStyleStrategy(QFont::NoAntialias);
 }
 
-int QImageSurface::Width() const { return image_.width(); }
-int QImageSurface::Height() const { return image_.height(); }
+int QImageSurface::Width() const { return w_; }
+int QImageSurface::Height() const { return h_; }
 void QImageSurface::SetBackColour(std::uint32_t colour) { back_ = colour & 0xFFFFFFu; }
 std::uint32_t QImageSurface::BackColour() const { return back_; }
 
 void QImageSurface::Clear() { image_.fill(ToPixel(back_)); }
 
 void QImageSurface::HSpan(int y, int xa, int xb, std::uint32_t pixel) {
-    if (y < 0 || y >= image_.height()) return;
+    if (y < 0 || y >= h_) return;
     if (xa > xb) std::swap(xa, xb);
     xa = std::max(xa, 0);
-    xb = std::min(xb, image_.width() - 1);
+    xb = std::min(xb, w_ - 1);
     if (xa > xb) return;
     auto* row = reinterpret_cast<std::uint32_t*>(bits_ + y * stride_);
     std::fill(row + xa, row + xb + 1, pixel);
 }
 
 void QImageSurface::VSpan(int x, int ya, int yb, std::uint32_t pixel) {
-    if (x < 0 || x >= image_.width()) return;
+    if (x < 0 || x >= w_) return;
     if (ya > yb) std::swap(ya, yb);
     ya = std::max(ya, 0);
-    yb = std::min(yb, image_.height() - 1);
+    yb = std::min(yb, h_ - 1);
     for (int y = ya; y <= yb; ++y) reinterpret_cast<std::uint32_t*>(bits_ + y * stride_)[x] = pixel;
 }
 
 void QImageSurface::Plot(int x, int y, std::uint32_t pixel) {
-    if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
+    if (x < 0 || y < 0 || x >= w_ || y >= h_) return;
     reinterpret_cast<std::uint32_t*>(bits_ + y * stride_)[x] = pixel;
 }
 
@@ -130,7 +130,7 @@ void QImageSurface::Line(float x1, float y1, float x2, float y2, std::uint32_t c
     const std::int64_t adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
     const int stepX = dx < 0 ? -1 : 1, stepY = dy < 0 ? -1 : 1;
     const std::uint32_t pixel = ToPixel(colour);
-    const int w = image_.width(), h = image_.height();
+    const int w = w_, h = h_;
 
     // Bresenham in closed form: step i along the major axis puts the minor axis at
     // i * minor / major rounded half up. Only the steps whose major coordinate lies on the
@@ -166,7 +166,7 @@ void QImageSurface::Line(float x1, float y1, float x2, float y2, std::uint32_t c
 
 void QImageSurface::Box(float x1, float y1, float x2, float y2, std::uint32_t colour) {
     if (!Finite(x1, y1) || !Finite(x2, y2)) return;
-    const int w = image_.width(), h = image_.height();
+    const int w = w_, h = h_;
     const int l = PixelClamped(x1, w), r = PixelClamped(x2, w);
     const int t = PixelClamped(y1, h), b = PixelClamped(y2, h);
     const std::uint32_t pixel = ToPixel(colour);
@@ -179,7 +179,7 @@ void QImageSurface::Box(float x1, float y1, float x2, float y2, std::uint32_t co
 
 void QImageSurface::FilledBox(float x1, float y1, float x2, float y2, std::uint32_t colour) {
     if (!Finite(x1, y1) || !Finite(x2, y2)) return;
-    const int w = image_.width(), h = image_.height();
+    const int w = w_, h = h_;
     int l = PixelClamped(x1, w), r = PixelClamped(x2, w);
     int t = PixelClamped(y1, h), b = PixelClamped(y2, h);
     if (t > b) std::swap(t, b);
@@ -201,7 +201,7 @@ bool QImageSurface::Ellipse(float x, float y, float r, float aspect, std::uint32
     const double ry = aspect < 1 ? rad * aspect : rad;
     const double cx = x, cy = y;
     const std::uint32_t pixel = ToPixel(colour);
-    const int w = image_.width(), h = image_.height();
+    const int w = w_, h = h_;
     BeginWrite();
     if (rad == 0) {
         Plot(PixelClamped(cx, w), PixelClamped(cy, h), pixel);
@@ -239,8 +239,8 @@ bool QImageSurface::Ellipse(float x, float y, float r, float aspect, std::uint32
 
 std::int64_t QImageSurface::Point(float x, float y) const {
     if (!Finite(x, y)) return -1;
-    const int px = PixelClamped(x, image_.width()), py = PixelClamped(y, image_.height());
-    if (px < 0 || py < 0 || px >= image_.width() || py >= image_.height()) return -1;
+    const int px = PixelClamped(x, w_), py = PixelClamped(y, h_);
+    if (px < 0 || py < 0 || px >= w_ || py >= h_) return -1;
     return FromPixel(reinterpret_cast<const std::uint32_t*>(image_.constScanLine(py))[px]);
 }
 
@@ -249,7 +249,7 @@ void QImageSurface::PSet(float x, float y, std::uint32_t colour) {
     curY_ = y;
     if (!Finite(x, y)) return;
     BeginWrite();
-    Plot(PixelClamped(x, image_.width()), PixelClamped(y, image_.height()), ToPixel(colour));
+    Plot(PixelClamped(x, w_), PixelClamped(y, h_), ToPixel(colour));
 }
 
 void QImageSurface::SetForeColour(std::uint32_t colour) { fore_ = colour & 0xFFFFFFu; }
@@ -322,7 +322,7 @@ void QImageSurface::Print(std::string_view text) {
     const std::uint32_t pixel = ToPixel(fore_);
     uchar* bits = image_.bits();
     const qsizetype stride = image_.bytesPerLine();
-    const int w = image_.width(), h = image_.height();
+    const int w = w_, h = h_;
     for (const InkRun& run : InkOf(text)) {
         const int y = py + run.dy;
         if (y < 0 || y >= h) continue;

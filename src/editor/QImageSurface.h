@@ -61,6 +61,7 @@ private:
     void DrawTextDirect(std::string_view text, int x, int y);
 
     QImage image_;
+    int w_, h_;  // the image's size, never changed
     uchar* bits_ = nullptr;
     qsizetype stride_ = 0;
     QFont font_;

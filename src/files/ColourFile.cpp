@@ -15,8 +15,9 @@ std::int16_t Channel(std::string_view field) {
 
 std::string_view ReadTextLine(std::string_view text, std::size_t& pos) {
     const std::size_t start = pos;
-    const std::size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) {
+    std::size_t end = start;
+    while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+    if (end == text.size()) {
         pos = text.size();
         return text.substr(start);
     }

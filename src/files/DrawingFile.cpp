@@ -9,6 +9,18 @@ namespace vexlin {
 namespace {
 
 std::int16_t WholeField(std::string_view field) {
+    // The program's own files hold plain integers here; read those without the general parser.
+    const bool negative = !field.empty() && field[0] == '-';
+    const std::size_t digits = field.size() - (negative ? 1 : 0);
+    if (digits >= 1 && digits <= 5) {
+        std::int32_t v = 0;
+        std::size_t i = negative ? 1 : 0;
+        for (; i < field.size() && field[i] >= '0' && field[i] <= '9'; ++i) v = v * 10 + (field[i] - '0');
+        if (i == field.size()) {
+            v = negative ? -v : v;
+            return v >= -32768 && v <= 32767 ? static_cast<std::int16_t>(v) : std::int16_t{0};
+        }
+    }
     const std::optional<double> v = SpelledNumber(field);
     return v ? RoundTo16(*v).value_or(0) : std::int16_t{0};
 }

@@ -33,17 +33,28 @@ void Complain(const std::string& text, const std::string& title) {
                                platform::MsgAnswer::Ok);
 }
 
-// The old file is replaced only once the whole text is on disk.
+// The old file is replaced only once the whole text is on disk. Unbuffered, so that a short write
+// shows at once instead of being committed as a success; the retry of the rest brings the
+// system's reason.
 bool SaveText(const std::string& name, const std::string& text, const std::string& title) {
     QSaveFile file(QString::fromStdString(name));
-    bool ok = file.open(QIODevice::WriteOnly);
+    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     if (ok) {
-        ok = file.write(text.data(), qint64(text.size())) == qint64(text.size());
-        ok = ok ? file.commit() : (file.cancelWriting(), false);
+        const char* at = text.data();
+        qint64 left = qint64(text.size());
+        while (left > 0) {
+            const qint64 n = file.write(at, left);
+            if (n <= 0) break;
+            at += n;
+            left -= n;
+        }
+        ok = left == 0 && file.commit();
+        if (!ok) file.cancelWriting();
     }
     if (!ok) {
-        Complain("The file \"" + name + "\" could not be saved.\n" + file.errorString().toStdString(),
-                 title);
+        QString reason = file.errorString();
+        if (file.error() == QFileDevice::NoError) reason = QStringLiteral("Not all of it could be written.");
+        Complain("The file \"" + name + "\" could not be saved.\n" + reason.toStdString(), title);
     }
     return ok;
 }

@@ -104,6 +104,20 @@ TEST_F(Canvas, BoxesAreAppendedOnRelease) {
     }
 }
 
+TEST_F(Canvas, EllipseFromItsCentreWhenTheToolIsUsed) {
+    form.Option1_Click(ShapeEllipse);  // the button stays disabled; the handler still works
+    Down(100, 100);
+    Up(130, 90);
+    ASSERT_EQ(Shapes.size(), 2u);
+    EXPECT_EQ(Shapes[1], Shape(ShapeEllipse, 100, 100, Value::single(10),
+                               Value::single(-10.0f / -30.0f)));
+    Down(50, 50);
+    Move(50, 80);  // a vertical drag has no aspect: the band and the shape take 0
+    Up(50, 80);
+    ASSERT_EQ(Shapes.size(), 3u);
+    EXPECT_EQ(Shapes[2], Shape(ShapeEllipse, 50, 50, Value::single(15), Value::single(0)));
+}
+
 TEST_F(Canvas, NewShapesTakeTheCurrentColour) {
     Colours.assign(3, ColourData{0, 0, 255});
     form.cColour = 2;

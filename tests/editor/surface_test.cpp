@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <set>
+#include <string>
 #include <utility>
 
 #include "editor/QImageSurface.h"
@@ -196,6 +197,30 @@ TEST_F(Fresh, TextIsGlyphsOnlyInTheForeColourFromTheCurrentPosition) {
         }
     }
     EXPECT_GT(glyphPixels, 20);
+}
+
+TEST_F(Fresh, KeptAndDirectlyDrawnTextsLookAlike) {
+    // Short texts are printed from their kept ink, very long ones straight through QPainter.
+    std::string longText;
+    while (longText.size() < 400) longText += "The quick brown fox, 0123456789! ";
+    QImageSurface shortOne;
+    shortOne.SetBackColour(kBack);
+    shortOne.Clear();
+    for (QImageSurface* surface : {&s, &shortOne}) {
+        surface->PSet(-3, 100, kBack);
+        surface->SetForeColour(kInk);
+    }
+    s.Print(longText);
+    shortOne.Print(std::string_view(longText).substr(0, 40));
+    shortOne.Print(std::string_view(longText).substr(0, 40));  // the second time from the ink
+    int ink = 0;
+    for (int y = 90; y < 125; ++y)
+        for (int x = 0; x < 240; ++x) {
+            ASSERT_EQ(s.Point(float(x), float(y)), shortOne.Point(float(x), float(y)))
+                << x << "," << y;
+            ink += s.Point(float(x), float(y)) == std::int64_t(kInk);
+        }
+    EXPECT_GT(ink, 100);
 }
 
 TEST_F(Fresh, PSetOutsideOnlyMovesThePosition) {

@@ -1,0 +1,291 @@
+// The File menu and the colour file commands, with scripted dialogs and real files.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <csignal>
+#include <sys/resource.h>
+
+#include "editor/Form1.h"
+#include "files/FileCommands.h"
+#include "support/ScriptedFileDialogs.h"
+#include "support/ScriptedPrompts.h"
+
+using namespace vexlin;
+using platform::MsgAnswer;
+using namespace std::string_literals;
+
+namespace {
+
+ShapeData Rect(std::int16_t x) { return {ShapeRectangle, x, 10, Value::single(50), Value::single(40), 1}; }
+
+class FileMenu : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (std::int16_t x : {10, 20, 30}) Shapes.push_back(Rect(x));
+        Colours.push_back({255, 0, 0});
+        Colours.push_back({0, 255, 0});
+    }
+
+    std::string Path(const char* name) const { return dir.filePath(name).toStdString(); }
+    static std::string Read(const std::string& path) {
+        QFile f(QString::fromStdString(path));
+        if (!f.open(QIODevice::ReadOnly)) return "<missing>";
+        return f.readAll().toStdString();
+    }
+    static void Write(const std::string& path, const std::string& text) {
+        QFile f(QString::fromStdString(path));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text.data(), qint64(text.size()));
+    }
+    std::string ShapeCode() const { return form.txtOut->toPlainText().toStdString(); }
+    std::size_t MessagesAsked() const { return prompts.asked.size(); }
+
+    QTemporaryDir dir;
+    testsupport::ScriptedPrompts prompts;
+    testsupport::ScriptedFileDialogs dialogs;
+    Form1 form;
+    FileCommands files{form};
+};
+
+const char* const kDrawing = "-1,0,0,0,0,\r\n1,1,10,10,50,40\r\n1,1,20,10,50,40\r\n1,1,30,10,50,40\r\n";
+const char* const kPalette = "0,0,0\r\n255,0,0\r\n0,255,0\r\n";
+
+TEST_F(FileMenu, SaveWritesTheDrawingThenThePalette) {
+    dialogs.choose(Path("pic"));
+    dialogs.choose(Path("pic"));
+    form.mnuFile_Save->trigger();
+    EXPECT_EQ(Read(Path("pic.gpv")), kDrawing);
+    EXPECT_EQ(Read(Path("pic.rgb")), kPalette);
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    const auto& d = dialogs.shown[0].record;
+    EXPECT_TRUE(dialogs.shown[0].save);
+    EXPECT_EQ(d.title, "Save Drawing");
+    EXPECT_EQ(d.defaultExt, "gpv");
+    EXPECT_EQ(d.filter, "Vexlin Vector Files (*.gpv)\0*.gpv\0All Files (*.*)\0*.*\0\0"s);
+    EXPECT_EQ(d.initialDir, QCoreApplication::applicationDirPath().toStdString());
+    const auto& c = dialogs.shown[1].record;
+    EXPECT_EQ(c.title, "Save Colours To File");
+    EXPECT_EQ(c.defaultExt, "rgb");
+    EXPECT_EQ(c.filter, "Vexlin Colour Files (*.rgb)\0*.rgb\0All Files (*.*)\0*.*\0\0"s);
+    EXPECT_EQ(MessagesAsked(), 0u);
+}
+
+TEST_F(FileMenu, CancelledSaveDialogsStopWhereTheyAre) {
+    dialogs.cancel();
+    files.mnuFile_Save_Click();
+    EXPECT_EQ(dialogs.titles(), std::vector<std::string>{"Save Drawing"});
+
+    dialogs.choose(Path("only.gpv"));
+    dialogs.cancel();
+    files.mnuFile_Save_Click();
+    EXPECT_EQ(Read(Path("only.gpv")), kDrawing);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"only.gpv"});
+}
+
+TEST_F(FileMenu, OpenReplacesDrawingAndPaletteAndRedraws) {
+    Write(Path("in.gpv"), "-1,0,0,0,0,\n0,2,1,2,3,4");
+    Write(Path("in.rgb"), "9,9,9\n");
+    form.cColour = 5;
+    dialogs.choose(Path("in.gpv"));
+    dialogs.choose(Path("in.rgb"));
+    form.mnuFile_Open->trigger();
+    ASSERT_EQ(Shapes.size(), 2u);
+    EXPECT_EQ(Shapes[1], (ShapeData{ShapeLine, 1, 2, Value::text("3"), Value::text("4"), 2}));
+    EXPECT_EQ(Colours, (std::vector<ColourData>{{9, 9, 9}}));
+    EXPECT_EQ(form.cColour, 5);
+    EXPECT_NE(ShapeCode().find("GpLineDraw"), std::string::npos);
+    EXPECT_EQ(dialogs.titles(), (std::vector<std::string>{"Open Drawing", "Load Colours From File"}));
+    EXPECT_FALSE(dialogs.shown[0].save);
+    EXPECT_FALSE(dialogs.shown[1].save);
+}
+
+TEST_F(FileMenu, OpenCancelledOrMissingChangesNothingAndRedrawsNothing) {
+    const auto before = Shapes;
+    dialogs.cancel();
+    dialogs.choose(Path("absent.gpv"));
+    dialogs.choose("   ");
+    for (int i = 0; i < 3; ++i) files.mnuFile_Open_Click();
+    EXPECT_EQ(Shapes, before);
+    EXPECT_EQ(dialogs.shown.size(), 3u);  // no colour dialog after any of them
+    EXPECT_EQ(ShapeCode(), "");
+}
+
+TEST_F(FileMenu, OpenWithColourDialogCancelledShowsTheDrawingWithTheOldPalette) {
+    Write(Path("in.gpv"), "-1,0,0,0,0,\r\n2,1,5,5,10,10\r\n");
+    const auto palette = Colours;
+    dialogs.choose(Path("in.gpv"));
+    dialogs.cancel();
+    files.mnuFile_Open_Click();
+    EXPECT_EQ(Shapes.size(), 2u);
+    EXPECT_EQ(Colours, palette);
+    EXPECT_NE(ShapeCode().find("GpRectFill"), std::string::npos);
+}
+
+TEST_F(FileMenu, UnreadableFilesChangeNothingAndSayWhy) {
+    QDir(dir.path()).mkdir("folder.gpv");
+    QDir(dir.path()).mkdir("folder.rgb");
+    const auto drawing = Shapes;
+    const auto palette = Colours;
+    dialogs.choose(Path("folder.gpv"));
+    files.mnuFile_Open_Click();
+    dialogs.choose(Path("folder.rgb"));
+    files.mnuOptions_Load_Click();
+    EXPECT_EQ(Shapes, drawing);
+    EXPECT_EQ(Colours, palette);
+    ASSERT_EQ(MessagesAsked(), 2u);
+    printf("MSG %s\n%s\n", prompts.asked[0].text.c_str(), prompts.asked[1].text.c_str());
+    EXPECT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_NE(prompts.asked[0].text.find(Path("folder.gpv")), std::string::npos);
+    EXPECT_EQ(prompts.asked[0].icon, platform::MsgIcon::Critical);
+    EXPECT_EQ(prompts.asked[1].title, "Load Colours From File");
+}
+
+// Files may grow only a few bytes while it is in force, so that a save fails part way, as on a
+// full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old_;
+        small.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, previous_);
+    }
+
+private:
+    rlimit old_{};
+    void (*previous_)(int) = nullptr;
+};
+
+void ExpectSaveFailureMessage(const testsupport::ScriptedPrompts& prompts, const std::string& target) {
+    ASSERT_EQ(prompts.asked.size(), 1u) << target;
+    const auto& box = prompts.asked[0];
+    printf("MSG[%s] %s\n", box.title.c_str(), box.text.c_str());
+    EXPECT_NE(box.text.find(target), std::string::npos);
+    EXPECT_GT(box.text.size(), target.size() + 30) << "the system's reason is missing";
+    EXPECT_EQ(box.buttons, platform::MsgButtons::OkOnly);
+    EXPECT_EQ(box.icon, platform::MsgIcon::Critical);
+}
+
+TEST_F(FileMenu, SaveFailingPartWayKeepsTheOldFileWhole) {
+    const std::string target = Path("pic.gpv");
+    Write(target, "old drawing\r\n");
+    dialogs.choose(target);
+    {
+        FileSizeLimit limit(16);
+        files.mnuFile_Save_Click();
+    }
+    ExpectSaveFailureMessage(prompts, target);
+    EXPECT_EQ(Read(target), "old drawing\r\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"pic.gpv"});
+    EXPECT_EQ(dialogs.shown.size(), 1u);  // no colour dialog after a failed drawing
+}
+
+TEST_F(FileMenu, SaveThatCannotCreateItsFileSaysWhy) {
+    QDir(dir.path()).mkdir("taken.rgb");
+    for (const std::string& target : {Path("missing/pic.gpv"), Path("taken.rgb")}) {
+        prompts.asked.clear();
+        dialogs.choose(target);
+        files.mnuOptions_Save_Click();
+        ExpectSaveFailureMessage(prompts, target);
+    }
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST_F(FileMenu, ShapeThatCannotBeWrittenStopsTheSaveBeforeAnyDialog) {
+    Shapes[2].Value3 = Value::text("1,5");
+    files.mnuFile_Save_Click();
+    EXPECT_TRUE(dialogs.shown.empty());
+    ASSERT_EQ(MessagesAsked(), 1u);
+    EXPECT_NE(prompts.asked[0].text.find("Shape 2"), std::string::npos);
+}
+
+TEST_F(FileMenu, NewDrawingAsksThenClearsOnlyTheDrawing) {
+    form.cColour = 2;
+    form.ScreenPage = "flip";
+    prompts.answers = {MsgAnswer::No};
+    form.mnuFile_New->trigger();
+    ASSERT_EQ(MessagesAsked(), 1u);
+    const auto& box = prompts.asked[0];
+    printf("MSG[%s] %s\n", box.title.c_str(), box.text.c_str());
+    EXPECT_EQ(box.text, "Save the current drawing layout?");
+    EXPECT_EQ(box.title, "New Drawing");
+    EXPECT_EQ(box.buttons, platform::MsgButtons::YesNoCancel);
+    EXPECT_EQ(box.icon, platform::MsgIcon::Warning);
+    EXPECT_EQ(box.defaultButton, MsgAnswer::Yes);
+    EXPECT_EQ(Shapes, std::vector<ShapeData>{ShapeData{}});
+    EXPECT_EQ(Colours.size(), 3u);
+    EXPECT_EQ(form.cColour, 2);
+    EXPECT_EQ(form.ScreenPage, "flip");
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(FileMenu, NewDrawingCancelledChangesNothing) {
+    const auto before = Shapes;
+    prompts.answers = {MsgAnswer::Cancel};
+    files.mnuFile_New_Click();
+    EXPECT_EQ(Shapes, before);
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(ShapeCode(), "");
+}
+
+TEST_F(FileMenu, NewDrawingYesSavesBothFirst) {
+    prompts.answers = {MsgAnswer::Yes};
+    dialogs.choose(Path("kept.gpv"));
+    dialogs.choose(Path("kept.rgb"));
+    files.mnuFile_New_Click();
+    EXPECT_EQ(Read(Path("kept.gpv")), kDrawing);
+    EXPECT_EQ(Read(Path("kept.rgb")), kPalette);
+    EXPECT_EQ(Shapes.size(), 1u);
+}
+
+TEST_F(FileMenu, NewDrawingYesKeepsTheDrawingWhenItsSaveIsCancelled) {
+    const auto before = Shapes;
+    prompts.answers = {MsgAnswer::Yes};
+    dialogs.cancel();
+    files.mnuFile_New_Click();
+    EXPECT_EQ(Shapes, before);
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+
+    // The drawing is on disk once its own file is written; a cancelled palette does not hold it.
+    prompts.answers = {MsgAnswer::Yes};
+    dialogs.choose(Path("d.gpv"));
+    dialogs.cancel();
+    files.mnuFile_New_Click();
+    EXPECT_EQ(Shapes.size(), 1u);
+}
+
+TEST_F(FileMenu, ColourCommandsLoadAndSave) {
+    Write(Path("p.rgb"), "1,2,3\r\n\r\n255,128\r\n");
+    dialogs.choose(Path("p.rgb"));
+    form.mnuOptions_Load->trigger();
+    EXPECT_EQ(Colours, (std::vector<ColourData>{{1, 2, 3}, {0, 0, 0}, {255, 128, 0}}));
+    EXPECT_NE(form.txtCol->toPlainText().toStdString().find("255"), std::string::npos);
+
+    Write(Path("out.rgb"), "old, longer than the new palette\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
+    dialogs.choose(Path("out.rgb"));
+    form.mnuOptions_Save->trigger();
+    EXPECT_EQ(Read(Path("out.rgb")), "1,2,3\r\n0,0,0\r\n255,128,0\r\n");
+
+    dialogs.cancel();
+    files.mnuOptions_Load_Click();
+    EXPECT_EQ(Colours.size(), 3u);
+}
+
+TEST_F(FileMenu, ExitClosesTheWindowWithoutAsking) {
+    form.show();
+    form.mnuFile_Quit->trigger();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(MessagesAsked(), 0u);
+}
+
+}  // namespace
