@@ -6,10 +6,9 @@
 namespace vexlin {
 
 CodePane::CodePane(QPlainTextEdit* edit) : edit_(edit) {
-    edited_ = QObject::connect(edit_->document(), &QTextDocument::contentsChanged, edit_,
-                               [this] {
-                                   if (!setting_) stale_ = true;
-                               });
+    edited_ = QObject::connect(edit_->document(), &QTextDocument::contentsChanged, edit_, [this] {
+        if (!setting_) stale_ = true;
+    });
 }
 
 CodePane::~CodePane() { QObject::disconnect(edited_); }

@@ -10,7 +10,7 @@ class QPlainTextEdit;
 namespace vexlin {
 
 class CodePane {
-public:
+  public:
     explicit CodePane(QPlainTextEdit* edit);
     ~CodePane();
     CodePane(const CodePane&) = delete;
@@ -20,7 +20,7 @@ public:
     // scroll position stay untouched otherwise. Returns whether the pane was set.
     bool Update(const std::string& text);
 
-private:
+  private:
     QPlainTextEdit* edit_;
     QMetaObject::Connection edited_;
     std::string last_;   // what the pane holds, while !stale_

@@ -74,12 +74,12 @@ QPlainTextEdit* MakePane(QWidget* parent, QRect place) {
 
 // Centres the window on its screen the first time it is shown, when its frame is known.
 class CentreOnFirstShow final : public QObject {
-public:
+  public:
     explicit CentreOnFirstShow(QWidget* window) : QObject(window), window_(window) {
         window->installEventFilter(this);
     }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == window_ && event->type() == QEvent::Show) {
             window_->removeEventFilter(this);
@@ -93,7 +93,7 @@ protected:
         return false;
     }
 
-private:
+  private:
     QWidget* window_;
 };
 
@@ -126,8 +126,9 @@ void Form1::BuildControls() {
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     // Tool buttons, select at the top and then the five shape tools.
-    static const char* const tips[6] = {"Line", "Rectangle", "Filled Rectangle",
-                                        "Ellipse (experimental)", "Text", "Select/Move/Edit"};
+    static const char* const tips[6] = {
+        "Line", "Rectangle",       "Filled Rectangle", "Ellipse (experimental)",
+        "Text", "Select/Move/Edit"};
     static const int tops[6] = {48, 80, 112, 144, 176, 8};
     Option1Group = new QButtonGroup(this);
     Option1Group->setExclusive(true);
@@ -281,9 +282,8 @@ void Form1::BuildMenus() {
     mnuOptions_Refresh = mnuOptions->addAction("&Refresh");
     mnuOptions_Refresh->setShortcut(QKeySequence(Qt::Key_F5));
     mnuOptions_Simul = mnuOptions->addMenu("&Simulate");
-    static const char* const modes[4] = {"Original GP32 (poor light)",
-                                         "Original GP32 (good light)", "Backlit GP32",
-                                         "Actual Colours"};
+    static const char* const modes[4] = {"Original GP32 (poor light)", "Original GP32 (good light)",
+                                         "Backlit GP32", "Actual Colours"};
     static const Qt::Key modeKeys[4] = {Qt::Key_F6, Qt::Key_F7, Qt::Key_F8, Qt::Key_F9};
     for (int i = 0; i < 4; ++i) {
         // Plain checkable items: the Simulate handler does the unchecking itself.

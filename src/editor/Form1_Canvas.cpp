@@ -16,9 +16,7 @@ namespace {
 
 std::optional<std::int16_t> Round16(float v) { return RoundTo16(static_cast<double>(v)); }
 
-bool IsShapeIndex(std::int32_t i) {
-    return i >= 0 && static_cast<std::size_t>(i) < Shapes.size();
-}
+bool IsShapeIndex(std::int32_t i) { return i >= 0 && static_cast<std::size_t>(i) < Shapes.size(); }
 
 bool IsBlank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
 
@@ -166,8 +164,11 @@ void Form1::Picture1_MouseMove(int, int, float X, float Y) {
                 }
                 case ShapeRectangle:
                 case ShapeFilledRectangle:
-                case ShapeEllipse: DragFirstPointKeepingFarCorner(s, X, Y); break;
-                default: break;
+                case ShapeEllipse:
+                    DragFirstPointKeepingFarCorner(s, X, Y);
+                    break;
+                default:
+                    break;
             }
         }
         if (MovingPoint2 && IsShapeIndex(MoveWhichPoint2)) {
@@ -194,9 +195,15 @@ void Form1::Picture1_MouseMove(int, int, float X, float Y) {
     Surface& canvas = Picture1->surface();
     const std::uint32_t colour = GetColour(cColour);
     switch (Tool) {
-        case ShapeLine: canvas.Line(pX, pY, X, Y, colour); break;
-        case ShapeRectangle: canvas.Box(pX, pY, X, Y, colour); break;
-        case ShapeFilledRectangle: canvas.FilledBox(pX, pY, X, Y, colour); break;
+        case ShapeLine:
+            canvas.Line(pX, pY, X, Y, colour);
+            break;
+        case ShapeRectangle:
+            canvas.Box(pX, pY, X, Y, colour);
+            break;
+        case ShapeFilledRectangle:
+            canvas.FilledBox(pX, pY, X, Y, colour);
+            break;
         case ShapeEllipse: {
             const EllipseParts e = EllipseFromDrag(pX, pY, X, Y);
             const float r = e.radius ? static_cast<float>(e.radius->value) : 0.0f;
@@ -204,7 +211,8 @@ void Form1::Picture1_MouseMove(int, int, float X, float Y) {
             canvas.Ellipse(pX, pY, r, a, colour);
             break;
         }
-        default: return;
+        default:
+            return;
     }
     Picture1->update();
 }

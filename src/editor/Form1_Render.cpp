@@ -39,9 +39,7 @@ std::uint32_t Form1::GetColour(std::int32_t WhatColour) {
 }
 
 std::int32_t Form1::CheckNearBox(float X, float Y) { return vexlin::CheckNearBox(Shapes, X, Y); }
-std::int32_t Form1::CheckNearBox2(float X, float Y) {
-    return vexlin::CheckNearBox2(Shapes, X, Y);
-}
+std::int32_t Form1::CheckNearBox2(float X, float Y) { return vexlin::CheckNearBox2(Shapes, X, Y); }
 std::int32_t Form1::CheckReadyToMove(float X, float Y) {
     return vexlin::CheckReadyToMove(Shapes, X, Y);
 }

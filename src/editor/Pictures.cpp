@@ -117,7 +117,8 @@ QPixmap ToolPicture(int tool) {
             p.setRenderHint(QPainter::Antialiasing);
             DrawPointerArrow(p, QPointF(6.5, 2.5), 15);
             break;
-        default: break;
+        default:
+            break;
     }
     return pm;
 }

@@ -61,6 +61,11 @@ bool ClipSegment(double& x1, double& y1, double& x2, double& y2, double lo, doub
 
 bool Finite(float a, float b) { return std::isfinite(a) && std::isfinite(b); }
 
+// Texts longer than this are drawn directly rather than kept; the kept ones are forgotten all
+// at once when there are too many.
+constexpr std::size_t kMaxKeptText = 256;
+constexpr std::size_t kMaxKeptTexts = 4096;
+
 }  // namespace
 
 QImageSurface::QImageSurface(int width, int height)
@@ -253,10 +258,6 @@ void QImageSurface::PSet(float x, float y, std::uint32_t colour) {
 }
 
 void QImageSurface::SetForeColour(std::uint32_t colour) { fore_ = colour & 0xFFFFFFu; }
-
-// Texts longer than this are drawn directly rather than kept.
-constexpr std::size_t kMaxKeptText = 256;
-constexpr std::size_t kMaxKeptTexts = 4096;
 
 const std::vector<QImageSurface::InkRun>& QImageSurface::InkOf(std::string_view text) {
     auto it = inkCache_.find(text);

@@ -20,8 +20,7 @@ void HandleBox(Surface& surface, Number x, Number y, std::int16_t d, std::uint32
     const Number nd = Number::int16(d);
     const auto l = Sub(x, nd), r = Add(x, nd), t = Sub(y, nd), b = Add(y, nd);
     if (!l || !r || !t || !b) return;
-    surface.Box(ToCoord(l->value), ToCoord(t->value), ToCoord(r->value), ToCoord(b->value),
-                colour);
+    surface.Box(ToCoord(l->value), ToCoord(t->value), ToCoord(r->value), ToCoord(b->value), colour);
 }
 
 void PrintText(Surface& surface, const ShapeData& shape, std::uint32_t colour) {
@@ -72,8 +71,7 @@ void DrawSlot(Surface& surface, const ShapeData& shape, bool selected, std::uint
         }
         case ShapeEllipse:
             if (v3 && v4) {
-                surface.Ellipse(shape.X1, shape.Y1, ToCoord(v3->value), ToCoord(v4->value),
-                                colour);
+                surface.Ellipse(shape.X1, shape.Y1, ToCoord(v3->value), ToCoord(v4->value), colour);
             }
             break;
         case ShapeText:

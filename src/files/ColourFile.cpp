@@ -7,9 +7,7 @@
 namespace vexlin {
 namespace {
 
-std::int16_t Channel(std::string_view field) {
-    return RoundTo16(LeadingNumber(field)).value_or(0);
-}
+std::int16_t Channel(std::string_view field) { return RoundTo16(LeadingNumber(field)).value_or(0); }
 
 }  // namespace
 

@@ -15,7 +15,8 @@ std::int16_t WholeField(std::string_view field) {
     if (digits >= 1 && digits <= 5) {
         std::int32_t v = 0;
         std::size_t i = negative ? 1 : 0;
-        for (; i < field.size() && field[i] >= '0' && field[i] <= '9'; ++i) v = v * 10 + (field[i] - '0');
+        for (; i < field.size() && field[i] >= '0' && field[i] <= '9'; ++i)
+            v = v * 10 + (field[i] - '0');
         if (i == field.size()) {
             v = negative ? -v : v;
             return v >= -32768 && v <= 32767 ? static_cast<std::int16_t>(v) : std::int16_t{0};

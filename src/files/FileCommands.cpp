@@ -29,8 +29,8 @@ bool BlankName(std::string_view name) {
 bool FileExists(const std::string& name) { return QFileInfo::exists(QString::fromStdString(name)); }
 
 void Complain(const std::string& text, const std::string& title) {
-    platform::prompts().MsgBox(text, title, platform::MsgButtons::OkOnly, platform::MsgIcon::Critical,
-                               platform::MsgAnswer::Ok);
+    platform::prompts().MsgBox(text, title, platform::MsgButtons::OkOnly,
+                               platform::MsgIcon::Critical, platform::MsgAnswer::Ok);
 }
 
 // The old file is replaced only once the whole text is on disk. Unbuffered, so that a short write
@@ -49,11 +49,12 @@ bool SaveText(const std::string& name, const std::string& text, const std::strin
             left -= n;
         }
         ok = left == 0 && file.commit();
-        if (!ok) file.cancelWriting();
     }
     if (!ok) {
         QString reason = file.errorString();
-        if (file.error() == QFileDevice::NoError) reason = QStringLiteral("Not all of it could be written.");
+        if (file.error() == QFileDevice::NoError)
+            reason = QStringLiteral("Not all of it could be written.");
+        file.cancelWriting();
         Complain("The file \"" + name + "\" could not be saved.\n" + reason.toStdString(), title);
     }
     return ok;
@@ -62,18 +63,21 @@ bool SaveText(const std::string& name, const std::string& text, const std::strin
 // All of it or nothing, so that a failed read leaves the drawing and the palette as they are.
 bool LoadText(const std::string& name, std::string& text, const std::string& title) {
     QFile file(QString::fromStdString(name));
-    bool ok = file.open(QIODevice::ReadOnly) && !QFileInfo(file).isDir();
-    if (ok) {
+    QString reason;
+    if (QFileInfo(file).isDir()) {
+        reason = QStringLiteral("It is a folder.");
+    } else if (!file.open(QIODevice::ReadOnly)) {
+        reason = file.errorString();
+    } else {
         const QByteArray data = file.readAll();
-        ok = file.error() == QFileDevice::NoError;
-        if (ok) text.assign(data.constData(), std::size_t(data.size()));
+        if (file.error() != QFileDevice::NoError)
+            reason = file.errorString();
+        else
+            text.assign(data.constData(), std::size_t(data.size()));
     }
-    if (!ok) {
-        const QString reason = QFileInfo(file).isDir() ? QStringLiteral("It is a folder.")
-                                                        : file.errorString();
-        Complain("The file \"" + name + "\" could not be read.\n" + reason.toStdString(), title);
-    }
-    return ok;
+    if (reason.isEmpty()) return true;
+    Complain("The file \"" + name + "\" could not be read.\n" + reason.toStdString(), title);
+    return false;
 }
 
 std::string UnwritableReason(const ShapeData& shape, std::size_t index) {
@@ -113,7 +117,8 @@ void FileCommands::mnuFile_New_Click() {
 }
 
 void FileCommands::mnuFile_Open_Click() {
-    const std::string name = GetFileName("gpv", "Open Drawing", DrawingFilter, ProgramFolder(), true);
+    const std::string name =
+        GetFileName("gpv", "Open Drawing", DrawingFilter, ProgramFolder(), true);
     if (BlankName(name) || !FileExists(name)) return;
     std::string text;
     if (!LoadText(name, text, "Open Drawing")) return;
@@ -126,7 +131,8 @@ bool FileCommands::SaveDrawing() {
         Complain(UnwritableReason(Shapes[*bad], *bad), "Save Drawing");
         return false;
     }
-    const std::string name = GetFileName("gpv", "Save Drawing", DrawingFilter, ProgramFolder(), false);
+    const std::string name =
+        GetFileName("gpv", "Save Drawing", DrawingFilter, ProgramFolder(), false);
     if (BlankName(name)) return false;
     return SaveText(name, WriteDrawingFile(Shapes), "Save Drawing");
 }

@@ -11,7 +11,9 @@ namespace vexlin {
 class RunTimeError : public std::runtime_error {
 public:
     RunTimeError(int number, std::string source, std::string description)
-        : std::runtime_error(description), Number(number), Source(std::move(source)),
+        : std::runtime_error(description),
+          Number(number),
+          Source(std::move(source)),
           Description(std::move(description)) {}
     int Number;
     std::string Source;

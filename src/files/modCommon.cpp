@@ -19,8 +19,10 @@ std::string GetFileName(const std::string& defaultExt, const std::string& title,
     d.setFilter(filter);
     d.setFilterIndex(1);
     d.setInitDir(initDir);
-    if (IsOpen) d.ShowOpen();
-    else d.ShowSave();
+    if (IsOpen)
+        d.ShowOpen();
+    else
+        d.ShowSave();
     return d.FileName();
 }
 

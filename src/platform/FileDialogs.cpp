@@ -99,14 +99,16 @@ private:
             dialog.setDefaultSuffix(QString::fromStdString(record.defaultExt));
         }
         const std::string_view start = BufferText(record.file);
-        if (!start.empty()) dialog.selectFile(QString::fromUtf8(start.data(), qsizetype(start.size())));
+        if (!start.empty())
+            dialog.selectFile(QString::fromUtf8(start.data(), qsizetype(start.size())));
 
         if (RunModal(dialog) != QDialog::Accepted) return 0;
         const QStringList chosen = dialog.selectedFiles();
         if (chosen.isEmpty() || chosen.front().isEmpty()) return 0;
         const qsizetype selected = filters.indexOf(dialog.selectedNameFilter());
         const std::int32_t index = selected >= 0 ? std::int32_t(selected + 1) : record.filterIndex;
-        return CompleteFileDialog(record, chosen.front().toStdString(), index, record.flags) ? 1 : 0;
+        return CompleteFileDialog(record, chosen.front().toStdString(), index, record.flags) ? 1
+                                                                                             : 0;
     }
 };
 
@@ -114,9 +116,7 @@ FileDialogs* g_replacement = nullptr;
 
 }  // namespace
 
-std::string_view BufferText(std::string_view buffer) {
-    return buffer.substr(0, buffer.find('\0'));
-}
+std::string_view BufferText(std::string_view buffer) { return buffer.substr(0, buffer.find('\0')); }
 
 bool CompleteFileDialog(FileDialogRecord& record, std::string path, std::int32_t filterIndex,
                         std::uint32_t flags) {

@@ -9,19 +9,19 @@
 namespace platform {
 
 struct FileDialogRecord {
-    std::uintptr_t owner = 0;        // owner window; 0 means none
-    std::string filter;              // "desc\0pattern\0desc\0pattern\0\0"
-    std::int32_t filterIndex = 1;    // selected pair, counted from 1
-    std::string file;                // file buffer: start name, then the chosen path, NUL-ended
-    std::int32_t fileCapacity = 0;   // characters the file buffer may use, its NUL included
-    std::string fileTitle;           // title buffer: the chosen name without its folder
+    std::uintptr_t owner = 0;       // owner window; 0 means none
+    std::string filter;             // "desc\0pattern\0desc\0pattern\0\0"
+    std::int32_t filterIndex = 1;   // selected pair, counted from 1
+    std::string file;               // file buffer: start name, then the chosen path, NUL-ended
+    std::int32_t fileCapacity = 0;  // characters the file buffer may use, its NUL included
+    std::string fileTitle;          // title buffer: the chosen name without its folder
     std::int32_t fileTitleCapacity = 0;
     std::string initialDir;
-    std::string title;               // title bar text; empty gives the dialog's own
+    std::string title;  // title bar text; empty gives the dialog's own
     std::uint32_t flags = 0;
     std::uint16_t fileOffset = 0;       // where the name begins within the path
     std::uint16_t extensionOffset = 0;  // where the extension begins; 0 when there is none
-    std::string defaultExt;          // without its point
+    std::string defaultExt;             // without its point
 };
 
 // The text of a NUL-ended buffer: everything before its first NUL.

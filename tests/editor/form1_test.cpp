@@ -1,4 +1,6 @@
 // The main window at start, its menus, its caption and the screen-page box.
+#include "editor/Form1.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -16,7 +18,6 @@
 #include <QToolButton>
 
 #include "editor/CanvasWidget.h"
-#include "editor/Form1.h"
 
 namespace vexlin {
 namespace {
@@ -86,27 +87,28 @@ TEST(Form1Start, ControlsStandAtTheirPlaces) {
         QRect rect;
     };
     const Place places[] = {
-        {form.Option1[5], {8, 8, 33, 33}},       {form.Option1[0], {8, 48, 33, 33}},
-        {form.Option1[1], {8, 80, 33, 33}},      {form.Option1[2], {8, 112, 33, 33}},
-        {form.Option1[3], {8, 144, 33, 33}},     {form.Option1[4], {8, 176, 33, 33}},
-        {form.Label2[0], {8, 288, 41, 17}},      {form.Label2[1], {8, 304, 41, 17}},
-        {form.Picture2, {56, 0, 417, 321}},      {form.Picture1, {102, 35, 320, 240}},
-        {form.Label3[0], {40, 336, 17, 89}},     {form.txtOut, {56, 328, 601, 97}},
-        {form.Label3[1], {40, 432, 17, 89}},     {form.txtCol, {56, 432, 601, 81}},
-        {form.Frame1[0], {488, 8, 161, 113}},    {form.Frame1[1], {488, 128, 161, 113}},
-        {form.Frame1[2], {488, 248, 161, 65}},   {form.Check1, {8, 24, 145, 17}},
-        {form.Label1[0], {8, 40, 145, 33}},      {form.cmdSetMe, {8, 72, 145, 25}},
-        {form.Label1[1], {8, 16, 145, 17}},      {form.Combo1, {8, 32, 145, 21}},
-        {form.Command3, {16, 16, 25, 25}},       {form.picColour, {40, 16, 79, 25}},
-        {form.Command4, {120, 16, 25, 25}},      {form.lblDescColour, {0, 40, 161, 17}},
-        {form.lblColour[0], {20, 56, 41, 15}},   {form.lblColour[1], {60, 56, 41, 15}},
-        {form.lblColour[2], {100, 56, 41, 15}},  {form.Command5, {16, 80, 129, 25}},
+        {form.Option1[5], {8, 8, 33, 33}},      {form.Option1[0], {8, 48, 33, 33}},
+        {form.Option1[1], {8, 80, 33, 33}},     {form.Option1[2], {8, 112, 33, 33}},
+        {form.Option1[3], {8, 144, 33, 33}},    {form.Option1[4], {8, 176, 33, 33}},
+        {form.Label2[0], {8, 288, 41, 17}},     {form.Label2[1], {8, 304, 41, 17}},
+        {form.Picture2, {56, 0, 417, 321}},     {form.Picture1, {102, 35, 320, 240}},
+        {form.Label3[0], {40, 336, 17, 89}},    {form.txtOut, {56, 328, 601, 97}},
+        {form.Label3[1], {40, 432, 17, 89}},    {form.txtCol, {56, 432, 601, 81}},
+        {form.Frame1[0], {488, 8, 161, 113}},   {form.Frame1[1], {488, 128, 161, 113}},
+        {form.Frame1[2], {488, 248, 161, 65}},  {form.Check1, {8, 24, 145, 17}},
+        {form.Label1[0], {8, 40, 145, 33}},     {form.cmdSetMe, {8, 72, 145, 25}},
+        {form.Label1[1], {8, 16, 145, 17}},     {form.Combo1, {8, 32, 145, 21}},
+        {form.Command3, {16, 16, 25, 25}},      {form.picColour, {40, 16, 79, 25}},
+        {form.Command4, {120, 16, 25, 25}},     {form.lblDescColour, {0, 40, 161, 17}},
+        {form.lblColour[0], {20, 56, 41, 15}},  {form.lblColour[1], {60, 56, 41, 15}},
+        {form.lblColour[2], {100, 56, 41, 15}}, {form.Command5, {16, 80, 129, 25}},
     };
     for (const Place& p : places) {
         EXPECT_EQ(p.control->geometry(), p.rect) << Text(p.control->metaObject()->className());
     }
-    const char* const tips[] = {"Line", "Rectangle", "Filled Rectangle", "Ellipse (experimental)",
-                                "Text", "Select/Move/Edit"};
+    const char* const tips[] = {
+        "Line", "Rectangle",       "Filled Rectangle", "Ellipse (experimental)",
+        "Text", "Select/Move/Edit"};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(Text(form.Option1[i]->toolTip()), tips[i]);
     EXPECT_EQ(Text(form.Label3[0]->text()), "S H A P E S");
     EXPECT_EQ(Text(form.Label3[1]->text()), "C O L O U R");
@@ -145,8 +147,7 @@ TEST(Form1Menus, CaptionsShortcutsAndStates) {
         {form.mnuEdit_EditShape, "&Edit Shape Data...", QKeySequence("Ctrl+E"), true, false},
         {form.mnuEdit_Front, "Bring To &Front", QKeySequence("Ctrl+F"), false, false},
         {form.mnuEdit_Back, "Send To &Back", QKeySequence("Ctrl+B"), false, false},
-        {form.mnuEdit_ChangeColour, "&Change Shape Colour", QKeySequence("Shift+Ins"), true,
-         false},
+        {form.mnuEdit_ChangeColour, "&Change Shape Colour", QKeySequence("Shift+Ins"), true, false},
         {form.mnuOptions->menuAction(), "&Options", none, true, false},
         {form.mnuOptions_Load, "&Load Colours From File...", QKeySequence("F2"), true, false},
         {form.mnuOptions_Save, "&Save Colour File...", QKeySequence("F3"), true, false},
@@ -228,7 +229,7 @@ TEST(Form1Caption, ToolButtonClickRunsTheToolChange) {
 }
 
 class ScreenPageBox : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         form.show();
         form.activateWindow();

@@ -15,7 +15,7 @@ namespace vexlin {
 namespace {
 
 class HotSpot : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Shapes.push_back({ShapeLine, 10, 20, Value::single(100), Value::single(120), 3});
     }

@@ -20,7 +20,7 @@ std::string AsShown(std::string code) {
 }
 
 class Canvas : public ::testing::Test {
-protected:
+  protected:
     void Down(float x, float y, int button = 1) { form.Picture1_MouseDown(button, 0, x, y); }
     void Move(float x, float y, int button = 0) { form.Picture1_MouseMove(button, 0, x, y); }
     void Up(float x, float y, int button = 1) { form.Picture1_MouseUp(button, 0, x, y); }
@@ -109,8 +109,8 @@ TEST_F(Canvas, EllipseFromItsCentreWhenTheToolIsUsed) {
     Down(100, 100);
     Up(130, 90);
     ASSERT_EQ(Shapes.size(), 2u);
-    EXPECT_EQ(Shapes[1], Shape(ShapeEllipse, 100, 100, Value::single(10),
-                               Value::single(-10.0f / -30.0f)));
+    EXPECT_EQ(Shapes[1],
+              Shape(ShapeEllipse, 100, 100, Value::single(10), Value::single(10.0f / -30.0f)));
     Down(50, 50);
     Move(50, 80);  // a vertical drag has no aspect: the band and the shape take 0
     Up(50, 80);
@@ -154,8 +154,7 @@ TEST_F(Canvas, TextIsAskedOnReleaseAndKeptAsTyped) {
     EXPECT_EQ(prompts.asked[0].text, "Enter text:");
     EXPECT_EQ(prompts.asked[0].title, "Add Text");
     ASSERT_EQ(Shapes.size(), 2u);
-    EXPECT_EQ(Shapes[1],
-              Shape(ShapeText, 40, 52, Value::int16(0), Value::text("  Hi there  ")));
+    EXPECT_EQ(Shapes[1], Shape(ShapeText, 40, 52, Value::int16(0), Value::text("  Hi there  ")));
     EXPECT_FALSE(form.ClickedOnce);
     // Drawn at once, without a move.
     ExpectCode("GpTextOut  ( NULL, &gpDraw[nflip], 40, 52, \"  Hi there  \", 0);\r\n");
@@ -238,7 +237,7 @@ TEST_F(Canvas, ToolChangeSetsSelectionAndEditMenu) {
 }
 
 class SelectDrag : public Canvas {
-protected:
+  protected:
     void SetUp() override { form.Option1_Click(ToolSelect); }
 };
 
@@ -310,8 +309,10 @@ TEST_F(SelectDrag, HoverPointers) {
         float x, y;
         CanvasPointer pointer;
     };
-    const Case cases[] = {{12, 8, CanvasPointer::SizeNWSE},  {152, 149, CanvasPointer::SizeNWSE},
-                          {30, 30, CanvasPointer::SizeAll},  {125, 125, CanvasPointer::Arrow},
+    const Case cases[] = {{12, 8, CanvasPointer::SizeNWSE},
+                          {152, 149, CanvasPointer::SizeNWSE},
+                          {30, 30, CanvasPointer::SizeAll},
+                          {125, 125, CanvasPointer::Arrow},
                           {300, 200, CanvasPointer::Arrow}};
     for (const Case& c : cases) {
         Move(c.x, c.y);

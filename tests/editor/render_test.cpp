@@ -1,4 +1,6 @@
 // Drawing slots, handle boxes and the hot-spot marker onto the canvas surface.
+#include "editor/Render.h"
+
 #include <gtest/gtest.h>
 
 #include <QPlainTextEdit>
@@ -10,7 +12,6 @@
 #include "editor/CanvasWidget.h"
 #include "editor/Form1.h"
 #include "editor/QImageSurface.h"
-#include "editor/Render.h"
 
 using namespace vexlin;
 
@@ -87,7 +88,10 @@ void ExpectPicture(const Surface& s, int x0, int y0, const std::vector<std::stri
 }  // namespace
 
 TEST_F(Canvas, HandleBoxesTellTheSelectedShapeFromTheOthers) {
-    struct Case { bool selected; std::uint32_t inner, outer; };
+    struct Case {
+        bool selected;
+        std::uint32_t inner, outer;
+    };
     for (const Case c : {Case{true, StdColour::Black, StdColour::Yellow},
                          Case{false, StdColour::LightGrey, StdColour::Grey}}) {
         s.Clear();
@@ -131,15 +135,10 @@ TEST(RenderSelection, SelectionIsByIndexAlone) {
 
 TEST_F(Canvas, HotSpotMarkerIsARedPlusOverItsShadow) {
     const std::vector<std::string> marker = {
-        "..R...",
-        "..RD..",
-        "RRRRR.",
-        ".DRDDD",
-        "..RD..",
-        "...D..",
+        "..R...", "..RD..", "RRRRR.", ".DRDDD", "..RD..", "...D..",
     };
     const std::vector<std::pair<char, std::uint32_t>> legend = {{'R', StdColour::Red},
-                                                                 {'D', StdColour::DarkRed}};
+                                                                {'D', StdColour::DarkRed}};
     DrawHotSpotMarker(s, 100, 100);
     ExpectPicture(s, 98, 98, marker, legend);
     EXPECT_EQ(Inked(s).size(), 16u);
@@ -163,8 +162,7 @@ TEST_F(Canvas, ALaterShapeCoversAnEarlierOneAndItsBoxes) {
 }
 
 TEST_F(Canvas, RectangleDraggedUpAndLeftIsTheSwappedOne) {
-    DrawSlot(s, Shape(ShapeRectangle, 60, 50, Value::single(-30), Value::single(-20)), false,
-             kInk);
+    DrawSlot(s, Shape(ShapeRectangle, 60, 50, Value::single(-30), Value::single(-20)), false, kInk);
     QImageSurface swapped;
     swapped.SetBackColour(kBack);
     swapped.Clear();
@@ -178,19 +176,23 @@ TEST_F(Canvas, RectangleDraggedUpAndLeftIsTheSwappedOne) {
 }
 
 TEST_F(Canvas, OnlyTheFiveShapeTypesDrawAnything) {
-    for (std::int16_t type : {std::int16_t(ShapeNone), std::int16_t(5), std::int16_t(7), std::int16_t(-2)}) {
+    for (std::int16_t type :
+         {std::int16_t(ShapeNone), std::int16_t(5), std::int16_t(7), std::int16_t(-2)}) {
         DrawSlot(s, Shape(type, 50, 50, Value::single(20), Value::single(20)), true, kInk);
     }
     EXPECT_TRUE(Inked(s).empty());
 }
 
 TEST_F(Canvas, TextsOfNumbersDrawAsThoseNumbers) {
-    struct Case { std::int16_t type; float v3, v4; const char* t3; const char* t4; };
+    struct Case {
+        std::int16_t type;
+        float v3, v4;
+        const char* t3;
+        const char* t4;
+    };
     const Case cases[] = {
-        {ShapeLine, 50, 60, "50", "60"},
-        {ShapeLine, 50, 60, " 50 ", "6E1  "},
-        {ShapeRectangle, 50, 60, "50", "60"},
-        {ShapeFilledRectangle, 50, 60, "  50", "60.0 "},
+        {ShapeLine, 50, 60, "50", "60"},      {ShapeLine, 50, 60, " 50 ", "6E1  "},
+        {ShapeRectangle, 50, 60, "50", "60"}, {ShapeFilledRectangle, 50, 60, "  50", "60.0 "},
         {ShapeEllipse, 30, 0.5f, "30", ".5"},
     };
     for (const Case& c : cases) {
@@ -207,7 +209,10 @@ TEST_F(Canvas, TextsOfNumbersDrawAsThoseNumbers) {
 }
 
 TEST_F(Canvas, AFailingStepIsSkippedAndTheHandleBoxesStillDrawn) {
-    struct Case { const char* what; ShapeData shape; };
+    struct Case {
+        const char* what;
+        ShapeData shape;
+    };
     const Case cases[] = {
         {"line end spells no number",
          Shape(ShapeLine, 100, 100, Value::single(40), Value::text("12abc"))},
@@ -268,8 +273,8 @@ TEST(RenderRefresh, AnOddSlotNeverStopsTheRefresh) {
     const Surface& s = form.Picture1->surface();
     EXPECT_EQ(s.Point(205, 155), 0x1EC80A);  // the last slot is drawn
     EXPECT_EQ(s.Point(300, 200), StdColour::Red);
-    EXPECT_EQ(s.Point(8, 8), StdColour::LightGrey);    // the line's first point still boxed
-    EXPECT_EQ(s.Point(98, 98), StdColour::LightGrey);  // and the ellipse's centre
+    EXPECT_EQ(s.Point(8, 8), StdColour::LightGrey);            // the line's first point still boxed
+    EXPECT_EQ(s.Point(98, 98), StdColour::LightGrey);          // and the ellipse's centre
     EXPECT_EQ(s.Point(20, 20), std::int64_t(s.BackColour()));  // type 7: nothing
     EXPECT_NE(form.txtOut->toPlainText().indexOf("GpRectFill"), -1);
     EXPECT_FALSE(form.txtCol->toPlainText().isEmpty());

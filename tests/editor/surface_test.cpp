@@ -85,7 +85,7 @@ TEST_F(Fresh, FilledBoxIncludesBothCornersAndBarsAreOnePixelThick) {
 }
 
 TEST_F(Fresh, FractionsRoundHalfToEven) {
-    s.PSet(2.5f, 3.5f, kInk);  // (2, 4)
+    s.PSet(2.5f, 3.5f, kInk);    // (2, 4)
     s.PSet(0.49f, 9.51f, kInk);  // (0, 10)
     EXPECT_EQ(Inked(s), (PixelSet{{2, 4}, {0, 10}}));
 }
@@ -101,7 +101,9 @@ TEST_F(Fresh, BoxesAreClippedAtTheEdges) {
 }
 
 TEST_F(Fresh, LineIsOnePixelWideFromItsStartPixelToItsEndPixel) {
-    struct Case { float x1, y1, x2, y2; };
+    struct Case {
+        float x1, y1, x2, y2;
+    };
     const Case cases[] = {{10, 10, 40, 22}, {40, 22, 10, 10}, {50, 5, 58, 60}, {7, 7, 7, 7}};
     for (const Case& c : cases) {
         s.Clear();
@@ -121,7 +123,10 @@ TEST_F(Fresh, LineIsOnePixelWideFromItsStartPixelToItsEndPixel) {
 
 TEST_F(Fresh, FarOffLinesStillCrossTheCanvasWhereTheyShould) {
     // Each runs diagonally down and right from (fromX, fromY) to the canvas's edge.
-    struct Case { float x1, y1, x2, y2; int fromX, fromY; };
+    struct Case {
+        float x1, y1, x2, y2;
+        int fromX, fromY;
+    };
     const Case cases[] = {{-1e7f, -1e7f, 1e7f, 1e7f, 0, 0},
                           {160, 120, 1e30f, 1e30f, 160, 120},
                           {1e30f, 1e30f, 160, 120, 160, 120}};
@@ -135,16 +140,21 @@ TEST_F(Fresh, FarOffLinesStillCrossTheCanvasWhereTheyShould) {
 }
 
 TEST_F(Fresh, EllipseOutlineFollowsRadiusAndAspect) {
-    struct Case { float r, aspect; int rx, ry; };
+    struct Case {
+        float r, aspect;
+        int rx, ry;
+    };
     const Case cases[] = {{20, 1, 20, 20}, {20, 0.5f, 20, 10}, {20, 2, 10, 20}, {-20, 1, 20, 20}};
     for (const Case& c : cases) {
         s.Clear();
         ASSERT_TRUE(s.Ellipse(100, 100, c.r, c.aspect, kInk));
         const PixelSet ink = Inked(s);
-        for (auto p : {std::pair{100 + c.rx, 100}, {100 - c.rx, 100}, {100, 100 - c.ry},
+        for (auto p : {std::pair{100 + c.rx, 100},
+                       {100 - c.rx, 100},
+                       {100, 100 - c.ry},
                        {100, 100 + c.ry}}) {
-            EXPECT_TRUE(ink.count(p)) << c.r << "/" << c.aspect << " at " << p.first << ","
-                                      << p.second;
+            EXPECT_TRUE(ink.count(p))
+                << c.r << "/" << c.aspect << " at " << p.first << "," << p.second;
         }
         for (auto [x, y] : ink) {  // on the outline, never inside or outside it
             const double d = std::hypot((x - 100.0) / c.rx, (y - 100.0) / c.ry);
@@ -156,9 +166,8 @@ TEST_F(Fresh, EllipseOutlineFollowsRadiusAndAspect) {
 TEST_F(Fresh, EllipseIsRefusedForUnusableValues) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
-    const float cases[][4] = {
-        {100, 100, 20, 0}, {100, 100, 20, -1}, {100, 100, nan, 1}, {nan, 100, 20, 1},
-        {100, 100, inf, 1}, {100, 100, 20, nan}};
+    const float cases[][4] = {{100, 100, 20, 0}, {100, 100, 20, -1}, {100, 100, nan, 1},
+                              {nan, 100, 20, 1}, {100, 100, inf, 1}, {100, 100, 20, nan}};
     for (const auto& c : cases) {
         EXPECT_FALSE(s.Ellipse(c[0], c[1], c[2], c[3], kInk));
     }
@@ -169,8 +178,12 @@ TEST_F(Fresh, EllipseIsRefusedForUnusableValues) {
 
 TEST_F(Fresh, PointAnswersMinusOneOutside) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    for (auto [x, y] : {std::pair{-1.f, 0.f}, {0.f, -1.f}, {320.f, 0.f}, {0.f, 240.f},
-                        {1e30f, 5.f}, {nan, 5.f}}) {
+    for (auto [x, y] : {std::pair{-1.f, 0.f},
+                        {0.f, -1.f},
+                        {320.f, 0.f},
+                        {0.f, 240.f},
+                        {1e30f, 5.f},
+                        {nan, 5.f}}) {
         EXPECT_EQ(s.Point(x, y), -1) << x << "," << y;
     }
     EXPECT_EQ(s.Point(0, 0), std::int64_t(kBack));

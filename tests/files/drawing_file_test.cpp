@@ -100,7 +100,8 @@ TEST(DrawingFile, TextsThatWouldShiftFieldsAreFound) {
     };
     for (const auto& c : cases) {
         std::vector<ShapeData> d = {Sentinel(), Shape(4, 0, 0, 0, c.v3, c.v4)};
-        EXPECT_EQ(FirstUnwritableShape(d), c.unwritable ? std::optional<std::size_t>(1) : std::nullopt)
+        EXPECT_EQ(FirstUnwritableShape(d),
+                  c.unwritable ? std::optional<std::size_t>(1) : std::nullopt)
             << c.v3.toText();
     }
 }

@@ -1,5 +1,6 @@
 // The File menu and the colour file commands, with scripted dialogs and real files.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QAction>
 #include <QCoreApplication>
@@ -8,7 +9,6 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <csignal>
-#include <sys/resource.h>
 
 #include "editor/Form1.h"
 #include "files/FileCommands.h"
@@ -21,7 +21,9 @@ using namespace std::string_literals;
 
 namespace {
 
-ShapeData Rect(std::int16_t x) { return {ShapeRectangle, x, 10, Value::single(50), Value::single(40), 1}; }
+ShapeData Rect(std::int16_t x) {
+    return {ShapeRectangle, x, 10, Value::single(50), Value::single(40), 1};
+}
 
 class FileMenu : public ::testing::Test {
 protected:
@@ -52,7 +54,8 @@ protected:
     FileCommands files{form};
 };
 
-const char* const kDrawing = "-1,0,0,0,0,\r\n1,1,10,10,50,40\r\n1,1,20,10,50,40\r\n1,1,30,10,50,40\r\n";
+const char* const kDrawing =
+    "-1,0,0,0,0,\r\n1,1,10,10,50,40\r\n1,1,20,10,50,40\r\n1,1,30,10,50,40\r\n";
 const char* const kPalette = "0,0,0\r\n255,0,0\r\n0,255,0\r\n";
 
 TEST_F(FileMenu, SaveWritesTheDrawingThenThePalette) {
@@ -99,7 +102,8 @@ TEST_F(FileMenu, OpenReplacesDrawingAndPaletteAndRedraws) {
     EXPECT_EQ(Colours, (std::vector<ColourData>{{9, 9, 9}}));
     EXPECT_EQ(form.cColour, 5);
     EXPECT_NE(ShapeCode().find("GpLineDraw"), std::string::npos);
-    EXPECT_EQ(dialogs.titles(), (std::vector<std::string>{"Open Drawing", "Load Colours From File"}));
+    EXPECT_EQ(dialogs.titles(),
+              (std::vector<std::string>{"Open Drawing", "Load Colours From File"}));
     EXPECT_FALSE(dialogs.shown[0].save);
     EXPECT_FALSE(dialogs.shown[1].save);
 }
@@ -138,7 +142,6 @@ TEST_F(FileMenu, UnreadableFilesChangeNothingAndSayWhy) {
     EXPECT_EQ(Shapes, drawing);
     EXPECT_EQ(Colours, palette);
     ASSERT_EQ(MessagesAsked(), 2u);
-    printf("MSG %s\n%s\n", prompts.asked[0].text.c_str(), prompts.asked[1].text.c_str());
     EXPECT_EQ(dialogs.shown.size(), 2u);
     EXPECT_NE(prompts.asked[0].text.find(Path("folder.gpv")), std::string::npos);
     EXPECT_EQ(prompts.asked[0].icon, platform::MsgIcon::Critical);
@@ -166,10 +169,10 @@ private:
     void (*previous_)(int) = nullptr;
 };
 
-void ExpectSaveFailureMessage(const testsupport::ScriptedPrompts& prompts, const std::string& target) {
+void ExpectSaveFailureMessage(const testsupport::ScriptedPrompts& prompts,
+                              const std::string& target) {
     ASSERT_EQ(prompts.asked.size(), 1u) << target;
     const auto& box = prompts.asked[0];
-    printf("MSG[%s] %s\n", box.title.c_str(), box.text.c_str());
     EXPECT_NE(box.text.find(target), std::string::npos);
     EXPECT_GT(box.text.size(), target.size() + 30) << "the system's reason is missing";
     EXPECT_EQ(box.buttons, platform::MsgButtons::OkOnly);
@@ -216,7 +219,6 @@ TEST_F(FileMenu, NewDrawingAsksThenClearsOnlyTheDrawing) {
     form.mnuFile_New->trigger();
     ASSERT_EQ(MessagesAsked(), 1u);
     const auto& box = prompts.asked[0];
-    printf("MSG[%s] %s\n", box.title.c_str(), box.text.c_str());
     EXPECT_EQ(box.text, "Save the current drawing layout?");
     EXPECT_EQ(box.title, "New Drawing");
     EXPECT_EQ(box.buttons, platform::MsgButtons::YesNoCancel);

@@ -183,8 +183,9 @@ TEST_F(RealDialog, SaveReplacesAnExistingFileWithoutAsking) {
     EXPECT_FALSE(confirmsOverwrite);
     EXPECT_TRUE(acceptsSave);
     EXPECT_EQ(filtersSeen, QStringList({"C (*.rgb)"}));
-    EXPECT_EQ(QFileInfo(QString::fromStdString(std::string(platform::BufferText(r.file)))).fileName(),
-              "old.rgb");
+    EXPECT_EQ(
+        QFileInfo(QString::fromStdString(std::string(platform::BufferText(r.file)))).fileName(),
+        "old.rgb");
 }
 
 TEST_F(RealDialog, RejectedDialogReturnsZeroAndLeavesTheRecord) {

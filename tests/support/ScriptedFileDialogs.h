@@ -38,8 +38,12 @@ public:
         return out;
     }
 
-    int GetOpenFileName(platform::FileDialogRecord& record) override { return Answer_(record, false); }
-    int GetSaveFileName(platform::FileDialogRecord& record) override { return Answer_(record, true); }
+    int GetOpenFileName(platform::FileDialogRecord& record) override {
+        return Answer_(record, false);
+    }
+    int GetSaveFileName(platform::FileDialogRecord& record) override {
+        return Answer_(record, true);
+    }
 
 private:
     int Answer_(platform::FileDialogRecord& record, bool save) {
