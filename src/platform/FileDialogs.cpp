@@ -57,7 +57,10 @@ QStringList NameFilters(std::string_view filter) {
         end = filter.find('\0');
         std::string_view pattern = filter.substr(0, end);
         std::string shown(desc);
-        std::string suffix = "(" + std::string(pattern) + ")";
+        // Built by appends: GCC 12 at -O3 warns falsely (-Wrestrict) on "(" + std::string.
+        std::string suffix;
+        suffix.reserve(pattern.size() + 2);
+        suffix.append(1, '(').append(pattern).append(1, ')');
         if (shown.size() >= suffix.size() &&
             shown.compare(shown.size() - suffix.size(), suffix.size(), suffix) == 0) {
             shown.erase(shown.size() - suffix.size());
