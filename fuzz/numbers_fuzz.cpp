@@ -1,6 +1,7 @@
 // The number/text rules on any text: parsing never fails loudly, and what the forms write reads
 // back as the same number.
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -24,6 +25,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size >= sizeof(double)) {
         double d;
         std::memcpy(&d, data, sizeof d);
+        // Any double, infinities and NaNs included, fits the writers' fixed room.
+        for (Number n : {Number::dbl(d), Number::single(float(d))}) {
+            char room[MaxFormLength];
+            if (WritePlainForm(room, n) - room > std::ptrdiff_t(MaxFormLength)) std::abort();
+            if (WriteSignBlankForm(room, n) - room > std::ptrdiff_t(MaxFormLength)) std::abort();
+        }
         if (std::isfinite(d) && std::fabs(d) < 1e300) {  // 15 digits of DBL_MAX overflow
             for (Number n : {Number::dbl(d), Number::single(float(d))}) {
                 if (!std::isfinite(n.value)) continue;

@@ -4,6 +4,7 @@
 // never read back; an edit by hand makes the next update rewrite the pane.
 #include <QMetaObject>
 #include <string>
+#include <string_view>
 
 class QPlainTextEdit;
 
@@ -20,12 +21,25 @@ class CodePane {
     // scroll position stay untouched otherwise. Returns whether the pane was set.
     bool Update(const std::string& text);
 
+    // Whether Update may replace just the changed lines: off, every set goes through
+    // setPlainText. Both leave the pane in the same state.
+    void SetLineEdits(bool on) { lineEdits_ = on; }
+
+    // A text made only of CR LF-ended lines of printable ASCII and tabs (the last line may lack
+    // its CR LF): the pane holds such a text as one block per line.
+    static bool OneBlockPerLine(std::string_view text);
+
   private:
+    void SetWhole(const std::string& text);
+    bool SetChangedLines(const std::string& text);
+
     QPlainTextEdit* edit_;
     QMetaObject::Connection edited_;
     std::string last_;   // what the pane holds, while !stale_
     bool stale_ = true;  // not set yet, or edited by hand since
+    bool lastPlain_ = false;  // last_ is OneBlockPerLine
     bool setting_ = false;
+    bool lineEdits_ = true;
 };
 
 }  // namespace vexlin

@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -39,9 +40,11 @@ QFont Verdana(qreal points = 8.25, bool bold = false, bool italic = false) {
     return NamedFont("Verdana", points, bold, italic);
 }
 
-// The code panes want a fixed-pitch font whatever the system offers.
+// Fixedsys where the system has it. Elsewhere a look-alike of that name may be far from fixed
+// pitch, so a system without it gets Courier New.
 QFont CodeFont() {
-    QFont f = NamedFont("Courier New", 9);
+    const bool fixedsys = QFontDatabase::hasFamily(QStringLiteral("Fixedsys"));
+    QFont f = NamedFont(fixedsys ? "Fixedsys" : "Courier New", 9);
     f.setStyleHint(QFont::TypeWriter);
     f.setFixedPitch(true);
     return f;

@@ -66,10 +66,11 @@ frmData::frmData(Form1& owner) : QDialog(&owner), owner_(owner) {
     Command1 = new QPushButton("&OK", this);
     Command1->setGeometry(8, 144, 105, 25);
     Command1->setDefault(true);
-    Command1->setAutoDefault(false);
     Command2 = new QPushButton("&Cancel", this);
     Command2->setGeometry(120, 144, 105, 25);
-    Command2->setAutoDefault(false);
+    // Both stay auto-default: Enter on a focused Cancel must cancel, not write the rows back.
+    Command1->setAutoDefault(true);
+    Command2->setAutoDefault(true);
 
     setTabOrder(Text1, Text2);
     setTabOrder(Text2, Text3);

@@ -46,8 +46,10 @@ QString QtPatterns(std::string_view pattern) {
     return parts.isEmpty() ? QStringLiteral("*") : parts.join(' ');
 }
 
-// "Text Files (*.txt)" with "*.txt" stays as it is; a description without its patterns gets them.
-QStringList NameFilters(std::string_view filter) {
+// Each pair becomes "description (patterns)". The dialog is told to hide that last bracket, so
+// it offers the description exactly as given ("All Files (*.*)") while matching by the toolkit's
+// patterns ("*", which also takes names without a point). descriptions gets the bare texts.
+QStringList NameFilters(std::string_view filter, QStringList& descriptions) {
     QStringList out;
     while (true) {
         std::size_t end = filter.find('\0');
@@ -56,17 +58,8 @@ QStringList NameFilters(std::string_view filter) {
         filter.remove_prefix(end + 1);
         end = filter.find('\0');
         std::string_view pattern = filter.substr(0, end);
-        std::string shown(desc);
-        // Built by appends: GCC 12 at -O3 warns falsely (-Wrestrict) on "(" + std::string.
-        std::string suffix;
-        suffix.reserve(pattern.size() + 2);
-        suffix.append(1, '(').append(pattern).append(1, ')');
-        if (shown.size() >= suffix.size() &&
-            shown.compare(shown.size() - suffix.size(), suffix.size(), suffix) == 0) {
-            shown.erase(shown.size() - suffix.size());
-            while (!shown.empty() && shown.back() == ' ') shown.pop_back();
-        }
-        out << QString::fromStdString(shown) + " (" + QtPatterns(pattern) + ")";
+        descriptions << QString::fromUtf8(desc.data(), qsizetype(desc.size()));
+        out << descriptions.back() + " (" + QtPatterns(pattern) + ")";
         if (end == std::string_view::npos) break;
         filter.remove_prefix(end + 1);
     }
@@ -84,6 +77,7 @@ private:
         QFileDialog dialog(nullptr, QString::fromStdString(record.title),
                            QString::fromStdString(record.initialDir));
         dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setOption(QFileDialog::HideNameFilterDetails);
         if (save) {
             dialog.setAcceptMode(QFileDialog::AcceptSave);
             dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -92,7 +86,8 @@ private:
         }
         // The callers test for existence where it matters.
         dialog.setFileMode(QFileDialog::AnyFile);
-        const QStringList filters = NameFilters(record.filter);
+        QStringList descriptions;
+        const QStringList filters = NameFilters(record.filter, descriptions);
         if (!filters.isEmpty()) {
             dialog.setNameFilters(filters);
             const qsizetype index = std::clamp<qsizetype>(record.filterIndex, 1, filters.size());
@@ -108,7 +103,10 @@ private:
         if (RunModal(dialog) != QDialog::Accepted) return 0;
         const QStringList chosen = dialog.selectedFiles();
         if (chosen.isEmpty() || chosen.front().isEmpty()) return 0;
-        const qsizetype selected = filters.indexOf(dialog.selectedNameFilter());
+        // With the details hidden the toolkit may answer with the bare description.
+        const QString pair = dialog.selectedNameFilter();
+        qsizetype selected = filters.indexOf(pair);
+        if (selected < 0) selected = descriptions.indexOf(pair);
         const std::int32_t index = selected >= 0 ? std::int32_t(selected + 1) : record.filterIndex;
         return CompleteFileDialog(record, chosen.front().toStdString(), index, record.flags) ? 1
                                                                                              : 0;

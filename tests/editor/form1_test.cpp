@@ -7,6 +7,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -124,6 +125,9 @@ TEST(Form1Start, ControlsStandAtTheirPlaces) {
         EXPECT_EQ(pane->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         EXPECT_EQ(pane->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         EXPECT_TRUE(QFontInfo(pane->font()).fixedPitch());
+        const bool fixedsys = QFontDatabase::hasFamily("Fixedsys");
+        EXPECT_EQ(Text(pane->font().family()), fixedsys ? "Fixedsys" : "Courier New");
+        EXPECT_EQ(pane->font().pointSizeF(), 9.0);
     }
 }
 

@@ -281,6 +281,16 @@ TEST_F(ShapeDataDialog, EnterChoosesOk) {
     EXPECT_EQ(Edited().X1, 77);
 }
 
+TEST_F(ShapeDataDialog, EnterOnAFocusedCancelCancels) {
+    const int result = Edit(Line, [](frmData& d) {
+        d.Text1->setText("77");
+        d.Command2->setFocus();
+        QTest::keyClick(d.Command2, Qt::Key_Return);
+    });
+    EXPECT_EQ(result, QDialog::Rejected);
+    EXPECT_EQ(Edited().X1, 10);
+}
+
 TEST_F(ShapeDataDialog, ARowThatCannotBeStoredKeepsTheDialogOpen) {
     struct Case {
         ShapeTypeCode type;

@@ -39,6 +39,16 @@ TEST(DrawingFile, WriterTable) {
         {Shape(2, 32767, -32768, 32767, Value::dbl(1.0 / 3), Value()),
          "2,32767,-32768,32767,.333333333333333,"},
         {Shape(1, 0, 0, 0, Value::text("abc"), Value::text("")), "1,0,0,0,abc,"},
+        // The largest doubles: 15 digits rounded up would lie beyond the range and no longer
+        // spell a number.
+        {Shape(0, 0, 0, 0, Value::text("1.7976931348623157e308"), Value()),
+         "0,0,0,0,1.79769313486231E+308,"},
+        {Shape(0, 0, 0, 0, Value::dbl(-1.7976931348623157e308), Value()),
+         "0,0,0,0,-1.79769313486231E+308,"},
+        {Shape(0, 0, 0, 0, Value::text("1.79769313486231e308"), Value()),
+         "0,0,0,0,1.79769313486231E+308,"},
+        {Shape(0, 0, 0, 0, Value::text("1.7976931348623e308"), Value()),
+         "0,0,0,0,1.7976931348623E+308,"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(WriteDrawingFile({c.shape}), std::string(c.line) + "\r\n") << c.line;
@@ -83,6 +93,15 @@ TEST(DrawingFile, RoundTripRereadsAsWritten) {
     EXPECT_EQ(WriteDrawingFile(read), first);
     EXPECT_EQ(read[1].Value4.textValue(), "Hi, there");
     EXPECT_EQ(read[5].Value3.textValue(), "no number");
+}
+
+TEST(DrawingFile, HugeThirdValueStaysANumber) {
+    for (const char* v3 : {"1.7976931348623157e308", "-1.7976931348623157e308", "1e308"}) {
+        const std::vector<ShapeData> drawing = {Shape(1, 0, 0, 0, Value::text(v3), Value())};
+        const auto read = ReadDrawingFile(WriteDrawingFile(drawing));
+        ASSERT_EQ(read.size(), 1u);
+        EXPECT_TRUE(read[0].Value3.toNumber()) << v3;
+    }
 }
 
 TEST(DrawingFile, TextsThatWouldShiftFieldsAreFound) {

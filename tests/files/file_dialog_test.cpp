@@ -128,17 +128,21 @@ class RealDialog : public ::testing::Test {
 protected:
     void TearDown() override { platform::setModalDriver(nullptr); }
     QTemporaryDir dir;
-    QStringList filtersSeen;
+    QStringList filtersSeen;  // the descriptions that the dialog offers
     bool confirmsOverwrite = true;
     bool acceptsSave = false;
 
-    void AcceptWith(const QString& name) {
-        platform::setModalDriver([this, name](QDialog& d) {
+    void AcceptWith(const QString& name, int pickPair = 0) {
+        platform::setModalDriver([this, name, pickPair](QDialog& d) {
             auto* seen = qobject_cast<QFileDialog*>(&d);
             ASSERT_NE(seen, nullptr);
             confirmsOverwrite = !seen->testOption(QFileDialog::DontConfirmOverwrite);
             acceptsSave = seen->acceptMode() == QFileDialog::AcceptSave;
-            filtersSeen = seen->nameFilters();
+            auto* types = seen->findChild<QComboBox*>("fileTypeCombo");
+            ASSERT_NE(types, nullptr);
+            filtersSeen.clear();
+            for (int i = 0; i < types->count(); ++i) filtersSeen << types->itemText(i);
+            if (pickPair > 0) seen->selectNameFilter(seen->nameFilters().at(pickPair - 1));
             EXPECT_TRUE(seen->testOption(QFileDialog::DontUseNativeDialog));
             EXPECT_EQ(seen->windowTitle(), "Pick");
             EXPECT_EQ(QDir(seen->directory()).canonicalPath(), QDir(dir.path()).canonicalPath());
@@ -164,7 +168,23 @@ TEST_F(RealDialog, OpenAcceptsANewNameAndAddsTheDefaultExtension) {
     EXPECT_EQ(platform::BufferText(r.file), expected);
     EXPECT_EQ(platform::BufferText(r.fileTitle), "drawing.gpv");
     EXPECT_EQ(r.filterIndex, 1);
-    EXPECT_EQ(filtersSeen, QStringList({"Vexlin Vector Files (*.gpv)", "All Files (*)"}));
+    EXPECT_EQ(filtersSeen, QStringList({"Vexlin Vector Files (*.gpv)", "All Files (*.*)"}));
+}
+
+TEST_F(RealDialog, PairsAreOfferedAsWrittenAndTheChosenPairComesBack) {
+    AcceptWith("README", 2);
+    platform::FileDialogRecord r;
+    r.title = "Pick";
+    r.initialDir = dir.path().toStdString();
+    r.filter = FilterToStoredForm("Vexlin Colour Files (*.rgb)|*.rgb|All Files (*.*)|*.*");
+    r.file = std::string(261, '\0');
+    r.fileCapacity = 260;
+    ASSERT_GT(platform::GetOpenFileName(r), 0);
+    EXPECT_EQ(filtersSeen, QStringList({"Vexlin Colour Files (*.rgb)", "All Files (*.*)"}));
+    EXPECT_EQ(r.filterIndex, 2);
+    EXPECT_EQ(QFileInfo(QString::fromStdString(std::string(platform::BufferText(r.file))))
+                  .fileName(),
+              "README");
 }
 
 TEST_F(RealDialog, SaveReplacesAnExistingFileWithoutAsking) {
@@ -182,7 +202,7 @@ TEST_F(RealDialog, SaveReplacesAnExistingFileWithoutAsking) {
     ASSERT_GT(platform::GetSaveFileName(r), 0);
     EXPECT_FALSE(confirmsOverwrite);
     EXPECT_TRUE(acceptsSave);
-    EXPECT_EQ(filtersSeen, QStringList({"C (*.rgb)"}));
+    EXPECT_EQ(filtersSeen, QStringList({"C"}));
     EXPECT_EQ(
         QFileInfo(QString::fromStdString(std::string(platform::BufferText(r.file)))).fileName(),
         "old.rgb");

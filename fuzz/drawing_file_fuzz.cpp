@@ -1,0 +1,53 @@
+// The drawing-file reader on any bytes; what it read is always writable, writes back the same
+// shapes (a Value3 that spells a number as that number), and a second round changes nothing.
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "files/DrawingFile.h"
+#include "model/Number.h"
+
+using namespace vexlin;
+
+namespace {
+
+void Check(bool ok) {
+    if (!ok) std::abort();
+}
+
+bool SameNumber(double a, double b) { return a == b || std::fabs(a - b) <= std::fabs(a) * 1e-14; }
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size > 4096) return 0;
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const std::vector<ShapeData> read = ReadDrawingFile(text);
+    Check(!read.empty());
+    Check(!FirstUnwritableShape(read));
+
+    const std::string written = WriteDrawingFile(read);
+    const std::vector<ShapeData> again = ReadDrawingFile(written);
+    Check(again.size() == read.size());
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        const ShapeData& a = read[i];
+        const ShapeData& b = again[i];
+        Check(a.ShapeType == b.ShapeType && a.ColourIndex == b.ColourIndex && a.X1 == b.X1 &&
+              a.Y1 == b.Y1);
+        // Value3 is written as its number: no value as 0, a spelled number as that number.
+        Check(b.Value3.isText());
+        if (a.Value3.isEmpty()) {
+            Check(b.Value3.textValue() == "0");
+        } else if (const auto n = SpelledNumber(a.Value3.textValue())) {
+            const auto m = SpelledNumber(b.Value3.textValue());
+            Check(m && SameNumber(*n, *m));
+        } else {
+            Check(b.Value3 == a.Value3);
+        }
+        // Value4 is written unchanged; no value comes back as the empty text.
+        Check(b.Value4.isText() && b.Value4.textValue() == a.Value4.textValue());
+    }
+    Check(WriteDrawingFile(again) == written);
+    return 0;
+}

@@ -1,0 +1,128 @@
+// A code pane updated line by line ends in the same state as one set whole each time.
+#include <gtest/gtest.h>
+
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextDocument>
+#include <random>
+
+#include "editor/CodePane.h"
+
+using namespace vexlin;
+
+namespace {
+
+struct PanePair {
+    QPlainTextEdit lines, whole;
+    CodePane linePane{&lines}, wholePane{&whole};
+    PanePair() {
+        wholePane.SetLineEdits(false);
+        for (QPlainTextEdit* e : {&lines, &whole}) {
+            e->resize(300, 120);
+            e->setLineWrapMode(QPlainTextEdit::NoWrap);
+            e->show();
+        }
+    }
+    // Caret, selection and scroll as a user might leave them, the same in both.
+    void Disturb(std::mt19937& rng) {
+        for (QPlainTextEdit* e : {&lines, &whole}) {
+            std::mt19937 r = rng;  // same choices for both panes
+            const int len = e->document()->characterCount() - 1;
+            QTextCursor c = e->textCursor();
+            c.setPosition(int(r() % unsigned(len + 1)));
+            c.setPosition(int(r() % unsigned(len + 1)), QTextCursor::KeepAnchor);
+            e->setTextCursor(c);
+            QScrollBar* v = e->verticalScrollBar();
+            v->setValue(v->minimum() + int(r() % unsigned(v->maximum() - v->minimum() + 1)));
+            QScrollBar* h = e->horizontalScrollBar();
+            h->setValue(h->minimum() + int(r() % unsigned(h->maximum() - h->minimum() + 1)));
+        }
+        rng.discard(8);
+    }
+    void Update(const std::string& text) {
+        EXPECT_EQ(linePane.Update(text), wholePane.Update(text));
+    }
+    void ExpectSame(const std::string& where) {
+        EXPECT_EQ(lines.toPlainText(), whole.toPlainText()) << where;
+        EXPECT_EQ(lines.blockCount(), whole.blockCount()) << where;
+        EXPECT_EQ(lines.document()->characterCount(), whole.document()->characterCount()) << where;
+        EXPECT_EQ(lines.textCursor().position(), whole.textCursor().position()) << where;
+        EXPECT_EQ(lines.textCursor().anchor(), whole.textCursor().anchor()) << where;
+        EXPECT_EQ(lines.verticalScrollBar()->value(), whole.verticalScrollBar()->value()) << where;
+        EXPECT_EQ(lines.horizontalScrollBar()->value(), whole.horizontalScrollBar()->value())
+            << where;
+        EXPECT_EQ(lines.document()->isUndoAvailable(), whole.document()->isUndoAvailable())
+            << where;
+        EXPECT_EQ(lines.document()->isModified(), whole.document()->isModified()) << where;
+    }
+};
+
+std::string RandomLine(std::mt19937& rng, bool plainOnly) {
+    static const char* const pieces[] = {"GpLineDraw  ( &gpDraw[nflip], ", "10, ", "200, ",
+                                         "-5, ", "\"Score\"", "meX + 5", "\t", "3);"};
+    static const char* const odd[] = {"\n", "\r", "\xC3\xA9", "\xE2\x80\xA9", "\xFF", "\xC2\xA0"};
+    std::string line;
+    const int parts = int(rng() % 6);
+    for (int i = 0; i < parts; ++i) {
+        if (!plainOnly && rng() % 12 == 0) line += odd[rng() % std::size(odd)];
+        else line += pieces[rng() % std::size(pieces)];
+    }
+    return line + "\r\n";
+}
+
+}  // namespace
+
+TEST(CodePane, LineEditsEndLikeSettingTheWholeText) {
+    std::mt19937 rng(7);
+    for (int round = 0; round < 6; ++round) {
+        PanePair panes;
+        const bool plainOnly = round < 4;
+        std::vector<std::string> lines;
+        for (int i = 0; i < 40; ++i) lines.push_back(RandomLine(rng, plainOnly));
+        for (int step = 0; step < 120; ++step) {
+            switch (rng() % 6) {
+                case 0: lines[rng() % lines.size()] = RandomLine(rng, plainOnly); break;
+                case 1: lines.insert(lines.begin() + rng() % (lines.size() + 1),
+                                     RandomLine(rng, plainOnly)); break;
+                case 2: if (!lines.empty()) lines.erase(lines.begin() + rng() % lines.size());
+                        break;
+                case 3: {  // a run of lines changed, added or removed together
+                    const std::size_t at = rng() % (lines.size() + 1);
+                    const std::size_t cut = std::min<std::size_t>(rng() % 5, lines.size() - at);
+                    lines.erase(lines.begin() + at, lines.begin() + at + cut);
+                    for (unsigned n = rng() % 5; n > 0; --n)
+                        lines.insert(lines.begin() + at, RandomLine(rng, plainOnly));
+                    break;
+                }
+                case 4:  // a last line without its line end
+                    if (!lines.empty() && lines.back().ends_with("\r\n"))
+                        lines.back().resize(lines.back().size() - 2);
+                    break;
+                default: break;  // unchanged
+            }
+            std::string text;
+            for (const std::string& l : lines) text += l;
+            if (step % 17 == 9) {  // typed by hand into both
+                for (QPlainTextEdit* e : {&panes.lines, &panes.whole}) {
+                    e->moveCursor(QTextCursor::End);
+                    e->insertPlainText("typed");
+                }
+            }
+            panes.Disturb(rng);
+            panes.Update(text);
+            panes.ExpectSame("round " + std::to_string(round) + " step " + std::to_string(step));
+            if (::testing::Test::HasFailure()) return;
+        }
+    }
+}
+
+TEST(CodePane, OneBlockPerLineTellsWhichTextsTheLineEditsMayTake) {
+    EXPECT_TRUE(CodePane::OneBlockPerLine(""));
+    EXPECT_TRUE(CodePane::OneBlockPerLine("a\tb\r\nc\r\n"));
+    EXPECT_TRUE(CodePane::OneBlockPerLine("a\r\nlast"));
+    EXPECT_FALSE(CodePane::OneBlockPerLine("a\nb"));
+    EXPECT_FALSE(CodePane::OneBlockPerLine("a\rb"));
+    EXPECT_FALSE(CodePane::OneBlockPerLine("a\r"));
+    EXPECT_FALSE(CodePane::OneBlockPerLine("caf\xC3\xA9"));
+    EXPECT_FALSE(CodePane::OneBlockPerLine(std::string("a\0b", 3)));
+}
