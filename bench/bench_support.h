@@ -63,6 +63,19 @@ inline std::vector<vexlin::ColourData> Palette16() {
     return c;
 }
 
+// sizeof(ShapeData) plus the heap bytes of its texts, averaged over the drawing.
+inline double ModelBytesPerShape(const std::vector<vexlin::ShapeData>& shapes) {
+    const std::size_t inlineText = std::string().capacity();
+    std::size_t bytes = shapes.capacity() * sizeof(vexlin::ShapeData);
+    for (const auto& s : shapes) {
+        for (const vexlin::Value* v : {&s.Value3, &s.Value4}) {
+            if (v->isText() && v->textValue().capacity() > inlineText)
+                bytes += v->textValue().capacity() + 1;
+        }
+    }
+    return shapes.empty() ? 0.0 : double(bytes) / double(shapes.size());
+}
+
 // Collects each run's real time and, at the end, prints "name / floor" for the pairs asked for.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:

@@ -2,6 +2,7 @@
 // shapes (a Value3 that spells a number as that number), and a second round changes nothing.
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
@@ -10,11 +11,16 @@
 
 using namespace vexlin;
 
-namespace {
+// Names the broken invariant before the crash report.
+#define Check(ok)                                                                   \
+    do {                                                                            \
+        if (!(ok)) {                                                                \
+            std::fprintf(stderr, "%s:%d: %s failed\n", __FILE__, __LINE__, #ok);   \
+            std::abort();                                                           \
+        }                                                                           \
+    } while (false)
 
-void Check(bool ok) {
-    if (!ok) std::abort();
-}
+namespace {
 
 bool SameNumber(double a, double b) { return a == b || std::fabs(a - b) <= std::fabs(a) * 1e-14; }
 

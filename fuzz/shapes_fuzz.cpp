@@ -1,13 +1,17 @@
 // A drawing, palette and editor state made from the input: odd type codes, texts and numbers of
 // every kind in the value fields or a drawing as a file gives it, 16-bit extremes, any hot spot and
 // screen page. Builds both code panes, draws every slot on the real canvas, and runs the hit tests
-// and the screen colour.
+// and the screen colour; a drawing that may be saved reads back as the same numbers and texts.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,14 +23,20 @@
 #include "editor/ScreenColour.h"
 #include "files/DrawingFile.h"
 #include "model/Module1.h"
+#include "model/Number.h"
 
 using namespace vexlin;
 
-namespace {
+// Names the broken invariant before the crash report.
+#define Check(ok)                                                                   \
+    do {                                                                            \
+        if (!(ok)) {                                                                \
+            std::fprintf(stderr, "%s:%d: %s failed\n", __FILE__, __LINE__, #ok);   \
+            std::abort();                                                           \
+        }                                                                           \
+    } while (false)
 
-void Check(bool ok) {
-    if (!ok) std::abort();
-}
+namespace {
 
 std::int16_t Int16(FuzzedDataProvider& in) {
     static constexpr std::int16_t kEdges[] = {0, 1, -1, 2, 3, 4, 5, 6, 160, 120, 319, 239,
@@ -61,6 +71,13 @@ std::string Text(FuzzedDataProvider& in) {
         case 3: return in.PickValueInArray(kTexts);
         default: return in.ConsumeRandomLengthString(64);
     }
+}
+
+// Written with the digits its kind carries, and read back as a double.
+bool SameNumber(Number n, std::optional<double> back) {
+    if (!back) return false;
+    const double digits = n.kind == NumKind::Single ? 1e-6 : 1e-14;
+    return std::fabs(*back - n.value) <= std::fabs(n.value) * digits + 1e-300;
 }
 
 Value AnyValue(FuzzedDataProvider& in) {
@@ -134,6 +151,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         DrawSlot(surface, s, std::int32_t(n) == seld, colour);
     }
     if (hotPoint) DrawHotSpotMarker(surface, hpX, hpY);
+
+    // Whatever the program holds and may save reads back as the same numbers and texts.
+    if (!FirstUnwritableShape(shapes)) {
+        const std::vector<ShapeData> back = ReadDrawingFile(WriteDrawingFile(shapes));
+        Check(back.size() == std::max<std::size_t>(shapes.size(), 1));
+        for (std::size_t i = 0; i < shapes.size(); ++i) {
+            const ShapeData& a = shapes[i];
+            const ShapeData& b = back[i];
+            Check(a.ShapeType == b.ShapeType && a.ColourIndex == b.ColourIndex && a.X1 == b.X1 &&
+                  a.Y1 == b.Y1);
+            if (const auto n = a.Value3.toNumber()) {
+                Check(SameNumber(*n, SpelledNumber(b.Value3.textValue())));
+            } else {
+                Check(b.Value3 == a.Value3);
+            }
+            if (a.Value4.isNumber()) {
+                Check(SameNumber(*a.Value4.toNumber(), SpelledNumber(b.Value4.textValue())));
+            } else {
+                Check(b.Value4.textValue() == a.Value4.toText());
+            }
+        }
+    }
 
     const std::int32_t last = std::int32_t(shapes.size()) - 1;
     for (int k = 0; k < 4; ++k) {

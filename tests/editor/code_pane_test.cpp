@@ -1,8 +1,11 @@
 // A code pane updated line by line ends in the same state as one set whole each time.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSignalSpy>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <random>
 
@@ -19,12 +22,16 @@ struct PanePair {
         wholePane.SetLineEdits(false);
         for (QPlainTextEdit* e : {&lines, &whole}) {
             e->resize(300, 120);
-            e->setLineWrapMode(QPlainTextEdit::NoWrap);
+            e->setLineWrapMode(QPlainTextEdit::NoWrap);  // as the window's panes
+            e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
             e->show();
         }
     }
     // Caret, selection and scroll as a user might leave them, the same in both.
     void Disturb(std::mt19937& rng) {
+        const int hMax = std::min(lines.horizontalScrollBar()->maximum(),
+                                  whole.horizontalScrollBar()->maximum());
         for (QPlainTextEdit* e : {&lines, &whole}) {
             std::mt19937 r = rng;  // same choices for both panes
             const int len = e->document()->characterCount() - 1;
@@ -35,12 +42,14 @@ struct PanePair {
             QScrollBar* v = e->verticalScrollBar();
             v->setValue(v->minimum() + int(r() % unsigned(v->maximum() - v->minimum() + 1)));
             QScrollBar* h = e->horizontalScrollBar();
-            h->setValue(h->minimum() + int(r() % unsigned(h->maximum() - h->minimum() + 1)));
+            h->setValue(int(r() % unsigned(hMax + 1)));
         }
         rng.discard(8);
     }
+    // Between two refreshes the event loop runs and the panes lay out what changed.
     void Update(const std::string& text) {
         EXPECT_EQ(linePane.Update(text), wholePane.Update(text));
+        QCoreApplication::processEvents();
     }
     void ExpectSame(const std::string& where) {
         EXPECT_EQ(lines.toPlainText(), whole.toPlainText()) << where;
@@ -48,6 +57,10 @@ struct PanePair {
         EXPECT_EQ(lines.document()->characterCount(), whole.document()->characterCount()) << where;
         EXPECT_EQ(lines.textCursor().position(), whole.textCursor().position()) << where;
         EXPECT_EQ(lines.textCursor().anchor(), whole.textCursor().anchor()) << where;
+        EXPECT_EQ(lines.verticalScrollBar()->maximum(), whole.verticalScrollBar()->maximum())
+            << where;
+        // Not the horizontal range: the pane widens it lazily to the widest line laid out so
+        // far, and a line edit keeps lines laid out that a whole set forgets.
         EXPECT_EQ(lines.verticalScrollBar()->value(), whole.verticalScrollBar()->value()) << where;
         EXPECT_EQ(lines.horizontalScrollBar()->value(), whole.horizontalScrollBar()->value())
             << where;
@@ -108,6 +121,7 @@ TEST(CodePane, LineEditsEndLikeSettingTheWholeText) {
                     e->insertPlainText("typed");
                 }
             }
+            QCoreApplication::processEvents();
             panes.Disturb(rng);
             panes.Update(text);
             panes.ExpectSame("round " + std::to_string(round) + " step " + std::to_string(step));
@@ -125,4 +139,20 @@ TEST(CodePane, OneBlockPerLineTellsWhichTextsTheLineEditsMayTake) {
     EXPECT_FALSE(CodePane::OneBlockPerLine("a\r"));
     EXPECT_FALSE(CodePane::OneBlockPerLine("caf\xC3\xA9"));
     EXPECT_FALSE(CodePane::OneBlockPerLine(std::string("a\0b", 3)));
+}
+
+TEST(CodePane, OneChangedLineIsTheOnlyLineReplaced) {
+    QPlainTextEdit edit;
+    CodePane pane(&edit);
+    std::string text;
+    for (int i = 0; i < 100; ++i) text += "line " + std::to_string(i) + "\r\n";
+    pane.Update(text);
+    const int at = edit.document()->findBlockByNumber(50).position();
+    QSignalSpy spy(edit.document(), &QTextDocument::contentsChange);
+    text.replace(text.find("line 50"), 7, "line fifty");
+    EXPECT_TRUE(pane.Update(text));
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy[0][0].toInt(), at);
+    EXPECT_EQ(edit.toPlainText(), QString::fromStdString(text).replace("\r\n", "\n"));
+    EXPECT_EQ(edit.textCursor().position(), 0);
 }

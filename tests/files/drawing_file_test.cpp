@@ -49,6 +49,8 @@ TEST(DrawingFile, WriterTable) {
          "0,0,0,0,1.79769313486231E+308,"},
         {Shape(0, 0, 0, 0, Value::text("1.7976931348623e308"), Value()),
          "0,0,0,0,1.7976931348623E+308,"},
+        {Shape(1, 0, 0, 0, Value::int16(5), Value::dbl(-1.7976931348623157e308)),
+         "1,0,0,0,5,-1.79769313486231E+308"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(WriteDrawingFile({c.shape}), std::string(c.line) + "\r\n") << c.line;
@@ -95,12 +97,23 @@ TEST(DrawingFile, RoundTripRereadsAsWritten) {
     EXPECT_EQ(read[5].Value3.textValue(), "no number");
 }
 
-TEST(DrawingFile, HugeThirdValueStaysANumber) {
-    for (const char* v3 : {"1.7976931348623157e308", "-1.7976931348623157e308", "1e308"}) {
-        const std::vector<ShapeData> drawing = {Shape(1, 0, 0, 0, Value::text(v3), Value())};
+TEST(DrawingFile, HugeValuesStayNumbers) {
+    const struct {
+        const char* text;
+        double number;
+    } cases[] = {{"1.7976931348623157e308", 1.7976931348623157e308},
+                 {"-1.7976931348623157e308", -1.7976931348623157e308},
+                 {"1e308", 1e308}};
+    for (const auto& c : cases) {
+        const std::vector<ShapeData> drawing = {
+            Shape(1, 0, 0, 0, Value::text(c.text), Value::dbl(c.number)),
+            Shape(1, 0, 0, 0, Value::dbl(c.number), Value::text(c.text))};
         const auto read = ReadDrawingFile(WriteDrawingFile(drawing));
-        ASSERT_EQ(read.size(), 1u);
-        EXPECT_TRUE(read[0].Value3.toNumber()) << v3;
+        ASSERT_EQ(read.size(), 2u);
+        for (const ShapeData& s : read) {
+            EXPECT_TRUE(s.Value3.toNumber()) << c.text;
+            EXPECT_TRUE(s.Value4.toNumber()) << c.text;
+        }
     }
 }
 
