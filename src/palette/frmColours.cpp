@@ -11,7 +11,7 @@
 #include "model/Module1.h"
 #include "model/Number.h"
 #include "palette/Eyedropper.h"
-#include "palette/Spectrum.h"
+#include "palette/HueRamp.h"
 #include "palette/Swatch.h"
 #include "palette/modColourConv.h"
 

@@ -1,4 +1,4 @@
-#include "palette/Spectrum.h"
+#include "palette/HueRamp.h"
 
 #include <array>
 #include <cmath>
