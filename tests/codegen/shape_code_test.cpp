@@ -4,15 +4,13 @@
 #include <vector>
 
 #include "codegen/ShapeCode.h"
+#include "support/MakeShape.h"
 
 using namespace vexlin;
 
 namespace {
 
-ShapeData Shape(std::int16_t type, std::int16_t x, std::int16_t y, Value v3, Value v4,
-                std::int16_t colour) {
-    return {type, x, y, std::move(v3), std::move(v4), colour};
-}
+using testsupport::Shape;
 Value S(float v) { return Value::single(v); }
 Value T(const char* t) { return Value::text(t); }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editor/HitTests.h"
+#include "support/MakeShape.h"
 
 using namespace vexlin;
 
@@ -21,15 +22,7 @@ struct Probe {
 
 ShapeData Sentinel() { return {}; }
 
-ShapeData Shape(std::int16_t type, std::int16_t x1, std::int16_t y1, Value v3, Value v4) {
-    ShapeData s;
-    s.ShapeType = type;
-    s.X1 = x1;
-    s.Y1 = y1;
-    s.Value3 = std::move(v3);
-    s.Value4 = std::move(v4);
-    return s;
-}
+using testsupport::Shape;
 
 void Expect(const std::vector<ShapeData>& shapes, std::initializer_list<Probe> probes,
             const char* drawing) {

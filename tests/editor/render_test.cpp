@@ -1,5 +1,6 @@
 // Drawing slots, handle boxes and the hot-spot marker onto the canvas surface.
 #include "editor/Render.h"
+#include "support/MakeShape.h"
 
 #include <gtest/gtest.h>
 
@@ -48,17 +49,7 @@ PixelSet HandlesAt(int x, int y) {
     return out;
 }
 
-ShapeData Shape(std::int16_t type, std::int16_t x1, std::int16_t y1, Value v3, Value v4,
-                std::int16_t colour = 0) {
-    ShapeData s;
-    s.ShapeType = type;
-    s.X1 = x1;
-    s.Y1 = y1;
-    s.Value3 = std::move(v3);
-    s.Value4 = std::move(v4);
-    s.ColourIndex = colour;
-    return s;
-}
+using testsupport::Shape;
 
 struct Canvas : ::testing::Test {
     QImageSurface s;
