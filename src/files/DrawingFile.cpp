@@ -30,17 +30,6 @@ bool HoldsLineEnd(std::string_view s) { return s.find_first_of("\r\n") != std::s
 
 char* WriteInt(char* p, std::int16_t v) { return WritePlainForm(p, Number::int16(v)); }
 
-// The largest 15-digit number that a double holds. Beyond it the 15 digits round up past the
-// double range, and "1.79769313486232E+308" would read back as a text that spells no number:
-// a shape whose size was a number would lose it on the next open.
-constexpr double kLargest15 = 1.79769313486231e308;
-
-Number Writable(Number n) {
-    if (n.value > kLargest15) n.value = kLargest15;
-    if (n.value < -kLargest15) n.value = -kLargest15;
-    return n;
-}
-
 }  // namespace
 
 void AppendDrawingLine(std::string& out, const ShapeData& shape) {
@@ -55,7 +44,7 @@ void AppendDrawingLine(std::string& out, const ShapeData& shape) {
     *p++ = ',';
     if (const std::optional<Number> n = shape.Value3.toNumber()) {
         char* start = p;
-        p = WriteSignBlankForm(p, Writable(*n));
+        p = WriteSignBlankForm(p, *n);
         if (*start == ' ') {  // the blank in front of a non-negative number is not written
             std::copy(start + 1, p, start);
             --p;
@@ -67,11 +56,7 @@ void AppendDrawingLine(std::string& out, const ShapeData& shape) {
         out += shape.Value3.textValue();
         out += ',';
     }
-    if (shape.Value4.isNumber()) {
-        AppendPlainForm(out, Writable(*shape.Value4.toNumber()));
-    } else {
-        shape.Value4.appendText(out);
-    }
+    shape.Value4.appendText(out);
     out += "\r\n";
 }
 

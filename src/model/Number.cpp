@@ -1,5 +1,6 @@
 #include "model/Number.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -121,6 +122,10 @@ char* WriteForm(char* dst, Number n, bool signBlank) {
                   ? std::to_chars(buf, buf + sizeof buf, f, std::chars_format::general, 7)
                   : std::to_chars(buf, buf + sizeof buf, 0);
     } else {
+        // Beyond the largest 15-digit double the digits would round up past the double range,
+        // and the text would read back as no number.
+        constexpr double kLargest15 = 1.79769313486231e308;
+        v = std::clamp(v, -kLargest15, kLargest15);
         res = std::isfinite(v)
                   ? std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15)
                   : std::to_chars(buf, buf + sizeof buf, 0);
@@ -206,11 +211,19 @@ std::string SignBlankForm(Number n) {
 double LeadingNumber(std::string_view text) {
     std::string s;
     s.reserve(text.size() < 64 ? text.size() : 64);
+    bool zeroSkipped = false;
     for (char c : text) {
         if (c == ' ' || c == '\t' || c == '\n') continue;
+        // Leading zeros change nothing; dropping them lets the cap below bound only the digits
+        // that count.
+        if (c == '0' && (s.empty() || s == "+" || s == "-")) {
+            zeroSkipped = true;
+            continue;
+        }
         s += c;
         if (s.size() > 4096) break;  // no number needs more; keeps huge texts cheap
     }
+    if (zeroSkipped && !s.empty() && s[0] == '&') return 0;  // "0&H10" is a 0 and a rest
     if (s.size() >= 2 && s[0] == '&') {
         if (s[1] == 'H' || s[1] == 'h') return RadixNumber(s, 2, 16);
         if (s[1] == 'O' || s[1] == 'o') return RadixNumber(s, 2, 8);

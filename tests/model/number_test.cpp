@@ -34,6 +34,9 @@ TEST(NumberForms, PlainAndSignBlank) {
         {Number::dbl(-0.0), "0", " 0"},
         {Number::dbl(1e15), "1E+15", " 1E+15"},
         {Number::dbl(123456789012345.0), "123456789012345", " 123456789012345"},
+        // 15 digits of the largest double would round past the double range
+        {Number::dbl(1.7976931348623157e308), "1.79769313486231E+308", " 1.79769313486231E+308"},
+        {Number::dbl(-1.7976931348623157e308), "-1.79769313486231E+308", "-1.79769313486231E+308"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(PlainForm(c.n), c.plain) << c.n.value;
@@ -53,9 +56,11 @@ TEST(NumberText, LeadingNumber) {
         {"-", 0},          {".", 0},           {"1.2.3", 1.2},    {"&H10", 16},
         {"&hFF", 255},     {"&HFFFF", -1},     {"&H10000", 65536}, {"&O17", 15},
         {"&o777", 511},    {"&Hz", 0},         {"&", 0},          {"12,5", 12},
+        {"0&H10", 0},      {"-007.5", -7.5},   {"00", 0},         {"0e5", 0},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(LeadingNumber(c.text), c.value) << c.text;
     EXPECT_TRUE(std::isinf(LeadingNumber("1e999")));
+    EXPECT_EQ(LeadingNumber(std::string(5000, '0') + "255"), 255);
     EXPECT_EQ(LeadingNumber("1e-999"), 0);
 }
 
