@@ -2,23 +2,13 @@
 // shapes (a Value3 that spells a number as that number), and a second round changes nothing.
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string_view>
 
+#include "FuzzCheck.h"
 #include "files/DrawingFile.h"
 #include "model/Number.h"
 
 using namespace vexlin;
-
-// Names the broken invariant before the crash report.
-#define Check(ok)                                                                   \
-    do {                                                                            \
-        if (!(ok)) {                                                                \
-            std::fprintf(stderr, "%s:%d: %s failed\n", __FILE__, __LINE__, #ok);   \
-            std::abort();                                                           \
-        }                                                                           \
-    } while (false)
 
 namespace {
 

@@ -9,12 +9,11 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "FuzzCheck.h"
 #include "codegen/PaletteCode.h"
 #include "codegen/ShapeCode.h"
 #include "editor/HitTests.h"
@@ -26,15 +25,6 @@
 #include "model/Number.h"
 
 using namespace vexlin;
-
-// Names the broken invariant before the crash report.
-#define Check(ok)                                                                   \
-    do {                                                                            \
-        if (!(ok)) {                                                                \
-            std::fprintf(stderr, "%s:%d: %s failed\n", __FILE__, __LINE__, #ok);   \
-            std::abort();                                                           \
-        }                                                                           \
-    } while (false)
 
 namespace {
 
@@ -145,7 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     surface.Clear();
     for (std::size_t n = 0; n < shapes.size(); ++n) {
         const ShapeData& s = shapes[n];
-        if (!IsDrawnType(s.ShapeType)) continue;
+        if (!IsShapeType(s.ShapeType)) continue;
         const std::uint32_t colour = ScreenColour(colours, simul, s.ColourIndex);
         Check(colour <= 0xFFFFFFu);
         DrawSlot(surface, s, std::int32_t(n) == seld, colour);

@@ -22,8 +22,6 @@ constexpr std::string_view kHeads[] = {
 // "], " ", " x4 "\"\"" ");\r\n" and the "meX + " prefixes, generously.
 constexpr std::size_t kLineOverhead = 64;
 
-bool GivesLine(std::int16_t type) { return type >= ShapeLine && type <= ShapeText; }
-
 // Room for a value written as held, or for the number computed from it.
 std::size_t ValueBound(const Value& v) {
     return MaxFormLength + (v.isText() ? v.textValue().size() : 0);
@@ -157,7 +155,7 @@ void AppendShapeCode(std::string& out, const std::vector<ShapeData>& shapes,
     char* p = base + start;
     char* limit = base + out.size();
     for (const ShapeData& s : shapes) {
-        if (!GivesLine(s.ShapeType)) continue;
+        if (!IsShapeType(s.ShapeType)) continue;
         const std::size_t room = lineRoom + ValueBound(s.Value3) + ValueBound(s.Value4);
         if (static_cast<std::size_t>(limit - p) < room) {
             const std::size_t used = static_cast<std::size_t>(p - base);

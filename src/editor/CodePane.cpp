@@ -104,11 +104,12 @@ bool CodePane::SetChangedLines(const std::string& text) {
 
     // One position per character, one for each CR LF.
     QTextDocument* doc = edit_->document();
-    const std::size_t lineFeeds = CountLineFeeds(before);
+    const std::size_t headLineFeeds = CountLineFeeds(before.substr(0, head));
+    const std::size_t lineFeeds = headLineFeeds + CountLineFeeds(before.substr(head));
     if (static_cast<std::size_t>(doc->characterCount()) != before.size() - lineFeeds + 1) {
         return false;
     }
-    const std::size_t start = head - CountLineFeeds(before.substr(0, head));
+    const std::size_t start = head - headLineFeeds;
     const std::size_t end = start + removed.size() - CountLineFeeds(removed);
 
     const bool undo = doc->isUndoRedoEnabled();

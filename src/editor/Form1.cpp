@@ -4,9 +4,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -19,6 +17,7 @@
 
 #include "editor/CanvasWidget.h"
 #include "editor/CodePane.h"
+#include "editor/Fonts.h"
 #include "editor/Pictures.h"
 
 namespace vexlin {
@@ -27,28 +26,6 @@ namespace {
 constexpr int ClientWidth = 661;
 constexpr int ClientHeight = 522;
 const QColor BackColour(248, 248, 248);
-
-QFont NamedFont(const char* family, qreal points, bool bold = false, bool italic = false) {
-    QFont f{QString::fromLatin1(family)};
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    f.setItalic(italic);
-    return f;
-}
-
-QFont Verdana(qreal points = 8.25, bool bold = false, bool italic = false) {
-    return NamedFont("Verdana", points, bold, italic);
-}
-
-// Fixedsys where the system has it. Elsewhere a look-alike of that name may be far from fixed
-// pitch, so a system without it gets Courier New.
-QFont CodeFont() {
-    const bool fixedsys = QFontDatabase::hasFamily(QStringLiteral("Fixedsys"));
-    QFont f = NamedFont(fixedsys ? "Fixedsys" : "Courier New", 9);
-    f.setStyleHint(QFont::TypeWriter);
-    f.setFixedPitch(true);
-    return f;
-}
 
 void SetBackground(QWidget* w, const QColor& colour) {
     QPalette pal = w->palette();

@@ -1,5 +1,4 @@
 // Tools, the canvas mouse events and the sprite hot spot.
-#include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -15,8 +14,6 @@ namespace vexlin {
 namespace {
 
 std::optional<std::int16_t> Round16(float v) { return RoundTo16(static_cast<double>(v)); }
-
-bool IsShapeIndex(std::int32_t i) { return i >= 0 && static_cast<std::size_t>(i) < Shapes.size(); }
 
 bool IsBlank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
 

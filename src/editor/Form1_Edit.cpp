@@ -10,7 +10,7 @@ namespace {
 
 // Deletions keep Seld, and New Drawing or Open may shorten the drawing under it: a Seld past the
 // last index selects nothing, and index 0 is never a shape of the user's.
-bool NamesShape(std::int32_t index) { return index > 0 && index < std::int64_t(Shapes.size()); }
+bool NamesShape(std::int32_t index) { return index > 0 && IsShapeIndex(index); }
 
 }  // namespace
 

@@ -15,8 +15,10 @@ namespace vexlin {
 void Form1::RefreshImg() {
     QImageSurface& surface = Picture1->surface();
     surface.Clear();
+    // The Simulate marks are read once per refresh rather than once per shape.
+    const std::array<bool, 4> checks = SimulChecks();
     const std::int32_t count = static_cast<std::int32_t>(Shapes.size());
-    for (std::int32_t n = 0; n < count; ++n) DrawShape(n);
+    for (std::int32_t n = 0; n < count; ++n) DrawShape(n, checks);
     if (HotPoint) DrawHotSpotMarker(surface, hpX, hpY);
 
     shapeCode_.clear();
@@ -27,11 +29,14 @@ void Form1::RefreshImg() {
     Picture1->update();
 }
 
-void Form1::DrawShape(std::int32_t n) {
-    if (n < 0 || static_cast<std::size_t>(n) >= Shapes.size()) return;
+void Form1::DrawShape(std::int32_t n) { DrawShape(n, SimulChecks()); }
+
+void Form1::DrawShape(std::int32_t n, const std::array<bool, 4>& simulChecks) {
+    if (!IsShapeIndex(n)) return;
     const ShapeData& shape = Shapes[static_cast<std::size_t>(n)];
-    if (!IsDrawnType(shape.ShapeType)) return;
-    DrawSlot(Picture1->surface(), shape, n == Seld, GetColour(shape.ColourIndex));
+    if (!IsShapeType(shape.ShapeType)) return;
+    DrawSlot(Picture1->surface(), shape, n == Seld,
+             ScreenColour(Colours, simulChecks, shape.ColourIndex));
 }
 
 std::uint32_t Form1::GetColour(std::int32_t WhatColour) {

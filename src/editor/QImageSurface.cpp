@@ -157,15 +157,14 @@ void QImageSurface::Line(float x1, float y1, float x2, float y2, std::uint32_t c
     }
     iLo = std::max<std::int64_t>(iLo, 0);
     iHi = std::min<std::int64_t>(iHi, major);
-    uchar* bits = image_.bits();
-    const qsizetype stride = image_.bytesPerLine();
+    BeginWrite();
     for (std::int64_t i = iLo; i <= iHi; ++i) {
         const std::int64_t m = m0 + mStep * i;
         const std::int64_t off = major == 0 ? 0 : (2 * i * minor + major) / (2 * major);
         const std::int64_t n = n0 + nStep * off;
         const std::int64_t px = xMajor ? m : n, py = xMajor ? n : m;
         if (px < 0 || py < 0 || px >= w || py >= h) continue;
-        reinterpret_cast<std::uint32_t*>(bits + py * stride)[px] = pixel;
+        reinterpret_cast<std::uint32_t*>(bits_ + py * stride_)[px] = pixel;
     }
 }
 
@@ -321,16 +320,16 @@ void QImageSurface::Print(std::string_view text) {
         return;
     }
     const std::uint32_t pixel = ToPixel(fore_);
-    uchar* bits = image_.bits();
-    const qsizetype stride = image_.bytesPerLine();
+    const std::vector<InkRun>& ink = InkOf(text);
+    BeginWrite();
     const int w = w_, h = h_;
-    for (const InkRun& run : InkOf(text)) {
+    for (const InkRun& run : ink) {
         const int y = py + run.dy;
         if (y < 0 || y >= h) continue;
         const int from = std::max(px + run.dx, 0);
         const int to = std::min(px + run.dx + run.length, w);
         if (from >= to) continue;
-        auto* row = reinterpret_cast<std::uint32_t*>(bits + y * stride);
+        auto* row = reinterpret_cast<std::uint32_t*>(bits_ + y * stride_);
         std::fill(row + from, row + to, pixel);
     }
 }

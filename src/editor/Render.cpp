@@ -41,7 +41,7 @@ void PrintText(Surface& surface, const ShapeData& shape, std::uint32_t colour) {
 }  // namespace
 
 void DrawSlot(Surface& surface, const ShapeData& shape, bool selected, std::uint32_t colour) {
-    if (!IsDrawnType(shape.ShapeType)) return;
+    if (!IsShapeType(shape.ShapeType)) return;
     const Number x1 = Number::int16(shape.X1), y1 = Number::int16(shape.Y1);
     // A text shape's fields are never read as numbers.
     std::optional<Number> v3, v4;

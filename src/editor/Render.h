@@ -7,16 +7,11 @@
 
 namespace vexlin {
 
-// Only lines, boxes, filled boxes, ellipses and texts are drawn; every other type code draws
-// nothing and has no handle boxes.
-inline bool IsDrawnType(std::int16_t shapeType) {
-    return shapeType >= ShapeLine && shapeType <= ShapeText;
-}
-
 // The shape in colour, then its handle boxes (black inside yellow when selected, light grey
 // inside grey otherwise). A step that cannot be carried out (a field whose text spells no
 // number, a handle corner beyond 16 bits, an ellipse the surface refuses) is skipped and the
-// next step runs.
+// next step runs. A type code other than the five shape types draws nothing, handle boxes
+// included.
 void DrawSlot(Surface& surface, const ShapeData& shape, bool selected, std::uint32_t colour);
 
 // The red plus over its dark red shadow, centred on the hot spot.

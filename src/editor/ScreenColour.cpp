@@ -27,7 +27,7 @@ std::uint32_t ScreenColour(const std::vector<ColourData>& colours,
         if (r < 0) r = 0;
         return static_cast<std::uint32_t>(r);
     };
-    return channel(c.Red) + 256u * channel(c.Green) + 65536u * channel(c.Blue);
+    return PackedColour(channel(c.Red), channel(c.Green), channel(c.Blue));
 }
 
 }  // namespace vexlin

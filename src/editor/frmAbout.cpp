@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "editor/Fonts.h"
 #include "editor/HandCursor.h"
 #include "editor/modGoToWeb.h"
 
@@ -34,9 +35,7 @@ const char* const kNotes =
     "- ...and more";
 
 QFont LabelFont(bool bold = false, bool underline = false) {
-    QFont font(QStringLiteral("Verdana"));
-    font.setPointSizeF(8.25);
-    font.setBold(bold);
+    QFont font = Verdana(8.25, bold);
     font.setUnderline(underline);
     return font;
 }
@@ -90,8 +89,7 @@ frmAbout::frmAbout(QWidget* owner)
 
     Text1 = new QPlainTextEdit(this);
     Text1->setGeometry(56, 88, 321, 233);
-    QFont notesFont(QStringLiteral("Courier"));
-    notesFont.setPointSizeF(9.75);
+    QFont notesFont = NamedFont("Courier", 9.75);
     notesFont.setStyleHint(QFont::TypeWriter);
     Text1->setFont(notesFont);
     QPalette notesPalette = Text1->palette();

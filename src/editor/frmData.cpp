@@ -35,8 +35,6 @@ void SelectMatching(QComboBox* combo, std::int64_t value) {
     combo->setCurrentIndex(k);
 }
 
-bool IndexInShapes(std::int32_t i) { return i >= 0 && i < std::int64_t(Shapes.size()); }
-
 }  // namespace
 
 frmData::frmData(Form1& owner) : QDialog(&owner), owner_(owner) {
@@ -101,7 +99,7 @@ void frmData::Form_Load() {
     }
     Combo2->addItems(indexes);
 
-    if (!IndexInShapes(owner_.Seld)) return;  // nothing to show; OK will write nothing either
+    if (!IsShapeIndex(owner_.Seld)) return;  // nothing to show; OK will write nothing either
     const ShapeData& shape = Shapes[std::size_t(owner_.Seld)];
     Text1->setText(QString::fromStdString(PlainForm(std::int64_t(shape.X1))));
     Text2->setText(QString::fromStdString(PlainForm(std::int64_t(shape.Y1))));
@@ -123,7 +121,7 @@ int frmData::FirstBadRow() const {
 }
 
 void frmData::Command1_Click() {
-    if (!IndexInShapes(owner_.Seld)) {
+    if (!IsShapeIndex(owner_.Seld)) {
         reject();
         return;
     }

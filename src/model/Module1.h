@@ -17,6 +17,10 @@ enum ShapeTypeCode : std::int16_t {
 };
 constexpr std::int16_t ToolSelect = 5;
 
+// Only these five are drawn and written as code; every other type code stays in the drawing as
+// an element that draws and writes nothing.
+constexpr bool IsShapeType(std::int16_t type) { return type >= ShapeLine && type <= ShapeText; }
+
 struct ShapeData {
     std::int16_t ShapeType = ShapeNone;
     std::int16_t X1 = 0;
@@ -36,9 +40,19 @@ struct ColourData {
     bool operator==(const ColourData&) const = default;
 };
 
+// Channels 0..255 packed 0x00BBGGRR, the form every colour of the program travels in.
+constexpr std::uint32_t PackedColour(std::uint32_t red, std::uint32_t green, std::uint32_t blue) {
+    return red | green << 8 | blue << 16;
+}
+
 // Process-wide, for the whole run. Never empty once the main window has loaded.
 extern std::vector<ShapeData> Shapes;
 extern std::vector<ColourData> Colours;
+
+// Whether i names an element of Shapes, element 0 included.
+inline bool IsShapeIndex(std::int64_t i) {
+    return i >= 0 && static_cast<std::uint64_t>(i) < Shapes.size();
+}
 
 // Shapes becomes the sentinel alone.
 void DrawingReset(std::vector<ShapeData>& shapes = Shapes);

@@ -49,27 +49,32 @@ bool WholeWithin(double v, double limit) {
     return v > -limit && v < limit && static_cast<double>(static_cast<long long>(v)) == v;
 }
 
-char* WriteWhole(char* dst, long long v, bool signBlank) {
-    unsigned long long magnitude = static_cast<unsigned long long>(v);
-    if (v < 0) {
+// "-" before a negative number; in sign-blank form a blank before any other.
+char* WriteSign(char* dst, bool negative, bool signBlank) {
+    if (negative) {
         *dst++ = '-';
-        magnitude = 0 - magnitude;
     } else if (signBlank) {
         *dst++ = ' ';
     }
+    return dst;
+}
+
+unsigned long long Magnitude(long long v) {
+    const auto bits = static_cast<unsigned long long>(v);
+    return v < 0 ? 0 - bits : bits;
+}
+
+char* WriteWhole(char* dst, long long v, bool signBlank) {
+    const unsigned long long magnitude = Magnitude(v);
+    dst = WriteSign(dst, v < 0, signBlank);
     return std::to_chars(dst, dst + 20, magnitude).ptr;
 }
 
 // m / 10^decimals, where m has no trailing zero when decimals > 0.
 char* WriteScaled(char* dst, long long m, int decimals, bool signBlank) {
     if (decimals == 0) return WriteWhole(dst, m, signBlank);
-    unsigned long long magnitude = static_cast<unsigned long long>(m);
-    if (m < 0) {
-        *dst++ = '-';
-        magnitude = 0 - magnitude;
-    } else if (signBlank) {
-        *dst++ = ' ';
-    }
+    const unsigned long long magnitude = Magnitude(m);
+    dst = WriteSign(dst, m < 0, signBlank);
     unsigned long long scale = 1;
     for (int i = 0; i < decimals; ++i) scale *= 10;
     const unsigned long long whole = magnitude / scale;
@@ -132,12 +137,9 @@ char* WriteForm(char* dst, Number n, bool signBlank) {
     }
     const char* end = res.ptr;
     const char* p = buf;
-    if (*p == '-') {
-        *dst++ = '-';
-        ++p;
-    } else if (signBlank) {
-        *dst++ = ' ';
-    }
+    const bool negative = *p == '-';
+    dst = WriteSign(dst, negative, signBlank);
+    if (negative) ++p;
     if (signBlank && p[0] == '0' && p + 1 < end && p[1] == '.') ++p;  // " .5", "-.5"
     for (; p < end; ++p) *dst++ = (*p == 'e') ? 'E' : *p;
     return dst;

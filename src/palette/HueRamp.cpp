@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "model/Module1.h"
+
 namespace vexlin {
 namespace {
 
@@ -84,7 +86,7 @@ std::uint32_t SpectrumPixel(int column, int row) {
     for (std::size_t i = 0; i < 3; ++i) {
         c[i] = column <= 20 ? Darken(hue[i], column) : Lighten(hue[i], column - 20);
     }
-    return std::uint32_t(c[0]) | std::uint32_t(c[1]) << 8 | std::uint32_t(c[2]) << 16;
+    return PackedColour(std::uint32_t(c[0]), std::uint32_t(c[1]), std::uint32_t(c[2]));
 }
 
 std::vector<std::uint32_t> MakeSpectrum() {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <cmath>
 
+#include "editor/CanvasWidget.h"
 #include "editor/Form1.h"
 #include "model/Module1.h"
 #include "model/Number.h"
@@ -31,16 +32,6 @@ QImage SpectrumImage() {
     return image;
 }
 
-int ButtonFlags(Qt::MouseButtons buttons) {
-    return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
-           (buttons & Qt::MiddleButton ? 4 : 0);
-}
-
-int ShiftFlags(Qt::KeyboardModifiers modifiers) {
-    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
-           (modifiers & Qt::AltModifier ? 4 : 0);
-}
-
 // The three channels as the boxes give them: leading numbers, upper limit first.
 std::array<double, 3> LimitedChannels(const QLineEdit& r, const QLineEdit& g, const QLineEdit& b) {
     std::array<double, 3> c{LeadingNumber(r.text().toStdString()),
@@ -57,10 +48,6 @@ std::array<double, 3> LimitedChannels(const QLineEdit& r, const QLineEdit& g, co
 
 // Within 0..255 the rounding cannot fail; a value that is no number at all counts as 0.
 std::int16_t Channel16(double v) { return RoundTo16(v).value_or(0); }
-
-std::uint32_t Packed(std::int16_t r, std::int16_t g, std::int16_t b) {
-    return std::uint32_t(r) | std::uint32_t(g) << 8 | std::uint32_t(b) << 16;
-}
 
 std::string TrimmedSignBlank(double v) {
     std::string s = SignBlankForm(Number::dbl(v));
@@ -83,7 +70,7 @@ std::int64_t SpectrumBox::Point(float X, float Y) const {
     const double row = std::floor(Y);
     if (col < 0 || row < 0 || col >= picture_.width() || row >= picture_.height()) return -1;
     const QRgb p = picture_.pixel(int(col), int(row));
-    return std::int64_t(qRed(p)) | std::int64_t(qGreen(p)) << 8 | std::int64_t(qBlue(p)) << 16;
+    return PackedColour(qRed(p), qGreen(p), qBlue(p));
 }
 
 void SpectrumBox::paintEvent(QPaintEvent* event) {
@@ -95,8 +82,8 @@ void SpectrumBox::paintEvent(QPaintEvent* event) {
 void SpectrumBox::mouseMoveEvent(QMouseEvent* event) {
     if (!onMove_) return;
     const QPointF at = event->position() - QPointF(contentsRect().topLeft());
-    onMove_(ButtonFlags(event->buttons()), ShiftFlags(event->modifiers()), float(at.x()),
-            float(at.y()));
+    onMove_(CanvasWidget::ButtonCode(event->buttons()), CanvasWidget::ShiftCode(event->modifiers()),
+            float(at.x()), float(at.y()));
 }
 
 frmColours::frmColours(Form1& owner)
@@ -165,7 +152,7 @@ void frmColours::Text3_Change() { UpdatePreview(); }
 
 void frmColours::UpdatePreview() {
     const auto c = LimitedChannels(*Text1, *Text2, *Text3);
-    SetBackColour(*Picture2, Packed(Channel16(c[0]), Channel16(c[1]), Channel16(c[2])));
+    SetBackColour(*Picture2, PackedColour(Channel16(c[0]), Channel16(c[1]), Channel16(c[2])));
 }
 
 void frmColours::Command1_Click() {
@@ -176,7 +163,7 @@ void frmColours::Command1_Click() {
     added.Green = Channel16(c[1]);
     added.Blue = Channel16(c[2]);
 
-    SetBackColour(*form_.picColour, Packed(added.Red, added.Green, added.Blue));
+    SetBackColour(*form_.picColour, PackedColour(added.Red, added.Green, added.Blue));
     for (std::size_t i = 0; i < 3; ++i) {
         form_.lblColour[i]->setText(QString::fromStdString(TrimmedSignBlank(c[i])));
     }
