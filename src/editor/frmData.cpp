@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "editor/Fonts.h"
 #include "editor/Form1.h"
 #include "model/Number.h"
 #include "platform/Prompts.h"
@@ -41,6 +42,9 @@ frmData::frmData(Form1& owner) : QDialog(&owner), owner_(owner) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle("Shape Data");
     setFixedSize(233, 178);
+    // The dialog's classic 8-point face: at the window's default size "Colour:" would run under
+    // its list.
+    setFont(NamedFont("MS Sans Serif", 8));
 
     const char* captions[] = {"1:", "2:", "3:", "4:", "Shape:", "Colour:"};
     const int labelGeometry[6][4] = {{8, 10, 17, 17}, {8, 34, 17, 17},  {8, 58, 17, 17},
