@@ -150,19 +150,26 @@ protected:
             d.accept();  // through QDialog: the override runs, with its checks
         });
     }
+
+    // A record as the wrapper fills it for a dialog titled "Pick" that starts in dir.
+    platform::FileDialogRecord Record(const char* filter, const char* defaultExt = "") {
+        platform::FileDialogRecord r;
+        r.title = "Pick";
+        r.initialDir = dir.path().toStdString();
+        r.filter = FilterToStoredForm(filter);
+        r.file = std::string(261, '\0');
+        r.fileCapacity = 260;
+        r.defaultExt = defaultExt;
+        return r;
+    }
 };
 
 TEST_F(RealDialog, OpenAcceptsANewNameAndAddsTheDefaultExtension) {
     AcceptWith("drawing");
-    platform::FileDialogRecord r;
-    r.title = "Pick";
-    r.initialDir = dir.path().toStdString();
-    r.filter = FilterToStoredForm("Vexlin Vector Files (*.gpv)|*.gpv|All Files (*.*)|*.*");
-    r.file = std::string(261, '\0');
-    r.fileCapacity = 260;
+    platform::FileDialogRecord r =
+        Record("Vexlin Vector Files (*.gpv)|*.gpv|All Files (*.*)|*.*", "gpv");
     r.fileTitle = std::string(260, ' ');
     r.fileTitleCapacity = 260;
-    r.defaultExt = "gpv";
     ASSERT_GT(platform::GetOpenFileName(r), 0);
     const std::string expected = QDir(dir.path()).filePath("drawing.gpv").toStdString();
     EXPECT_EQ(platform::BufferText(r.file), expected);
@@ -173,12 +180,8 @@ TEST_F(RealDialog, OpenAcceptsANewNameAndAddsTheDefaultExtension) {
 
 TEST_F(RealDialog, PairsAreOfferedAsWrittenAndTheChosenPairComesBack) {
     AcceptWith("README", 2);
-    platform::FileDialogRecord r;
-    r.title = "Pick";
-    r.initialDir = dir.path().toStdString();
-    r.filter = FilterToStoredForm("Vexlin Colour Files (*.rgb)|*.rgb|All Files (*.*)|*.*");
-    r.file = std::string(261, '\0');
-    r.fileCapacity = 260;
+    platform::FileDialogRecord r =
+        Record("Vexlin Colour Files (*.rgb)|*.rgb|All Files (*.*)|*.*");
     ASSERT_GT(platform::GetOpenFileName(r), 0);
     EXPECT_EQ(filtersSeen, QStringList({"Vexlin Colour Files (*.rgb)", "All Files (*.*)"}));
     EXPECT_EQ(r.filterIndex, 2);
@@ -192,13 +195,7 @@ TEST_F(RealDialog, SaveReplacesAnExistingFileWithoutAsking) {
     ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
     existing.close();
     AcceptWith("old.rgb");
-    platform::FileDialogRecord r;
-    r.title = "Pick";
-    r.initialDir = dir.path().toStdString();
-    r.filter = FilterToStoredForm("C|*.rgb");
-    r.file = std::string(261, '\0');
-    r.fileCapacity = 260;
-    r.defaultExt = "rgb";
+    platform::FileDialogRecord r = Record("C|*.rgb", "rgb");
     ASSERT_GT(platform::GetSaveFileName(r), 0);
     EXPECT_FALSE(confirmsOverwrite);
     EXPECT_TRUE(acceptsSave);
