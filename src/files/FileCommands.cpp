@@ -4,12 +4,12 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <string_view>
 
 #include "editor/Form1.h"
 #include "files/ColourFile.h"
 #include "files/DrawingFile.h"
+#include "files/SaveText.h"
 #include "files/modCommon.h"
 #include "model/Number.h"
 #include "platform/Prompts.h"
@@ -33,31 +33,11 @@ void Complain(const std::string& text, const std::string& title) {
                                platform::MsgIcon::Critical, platform::MsgAnswer::Ok);
 }
 
-// The old file is replaced only once the whole text is on disk. Unbuffered, so that a short write
-// shows at once instead of being committed as a success; the retry of the rest brings the
-// system's reason.
-bool SaveText(const std::string& name, const std::string& text, const std::string& title) {
-    QSaveFile file(QString::fromStdString(name));
-    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    if (ok) {
-        const char* at = text.data();
-        qint64 left = qint64(text.size());
-        while (left > 0) {
-            const qint64 n = file.write(at, left);
-            if (n <= 0) break;
-            at += n;
-            left -= n;
-        }
-        ok = left == 0 && file.commit();
-    }
-    if (!ok) {
-        QString reason = file.errorString();
-        if (file.error() == QFileDevice::NoError)
-            reason = QStringLiteral("Not all of it could be written.");
-        file.cancelWriting();
-        Complain("The file \"" + name + "\" could not be saved.\n" + reason.toStdString(), title);
-    }
-    return ok;
+bool SaveFile(const std::string& name, const std::string& text, const std::string& title) {
+    const std::string reason = SaveText(name, text);
+    if (reason.empty()) return true;
+    Complain("The file \"" + name + "\" could not be saved.\n" + reason, title);
+    return false;
 }
 
 // All of it or nothing, so that a failed read leaves the drawing and the palette as they are.
@@ -134,7 +114,7 @@ bool FileCommands::SaveDrawing() {
     const std::string name =
         GetFileName("gpv", "Save Drawing", DrawingFilter, ProgramFolder(), false);
     if (BlankName(name)) return false;
-    return SaveText(name, WriteDrawingFile(Shapes), "Save Drawing");
+    return SaveFile(name, WriteDrawingFile(Shapes), "Save Drawing");
 }
 
 void FileCommands::mnuFile_Save_Click() {
@@ -157,7 +137,7 @@ void FileCommands::mnuOptions_Save_Click() {
     const std::string name =
         GetFileName("rgb", "Save Colours To File", ColourFilter, ProgramFolder(), false);
     if (BlankName(name)) return;
-    SaveText(name, WriteColourFile(Colours), "Save Colours To File");
+    SaveFile(name, WriteColourFile(Colours), "Save Colours To File");
 }
 
 }  // namespace vexlin

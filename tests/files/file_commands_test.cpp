@@ -1,6 +1,11 @@
 // The File menu and the colour file commands, with scripted dialogs and real files.
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QCoreApplication>
@@ -12,6 +17,7 @@
 
 #include "editor/Form1.h"
 #include "files/FileCommands.h"
+#include "files/SaveText.h"
 #include "support/ScriptedFileDialogs.h"
 #include "support/ScriptedPrompts.h"
 
@@ -202,6 +208,150 @@ TEST_F(FileMenu, SaveThatCannotCreateItsFileSaysWhy) {
         ExpectSaveFailureMessage(prompts, target);
     }
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+struct stat Stat(const std::string& path) {
+    struct stat st {};
+    EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+    return st;
+}
+
+// Answers a save asks of the system, so that the tests can stand as another user.
+const SaveSystem kSavedByAnotherUser{[] { return uid_t(geteuid() + 1); },
+                                     [](const std::string&) { return true; }};
+const SaveSystem kFolderTakesNoNewFile{[] { return geteuid(); },
+                                       [](const std::string&) { return false; }};
+
+// Longer than what replaces it, so that anything left behind shows.
+const std::string kLongOldText = std::string(200, '#') + "\r\n";
+
+class UseSaveSystem {
+public:
+    explicit UseSaveSystem(const SaveSystem* answers) { setSaveSystem(answers); }
+    ~UseSaveSystem() { setSaveSystem(nullptr); }
+};
+
+TEST_F(FileMenu, SaveWritesInPlaceWhereReplacingWouldChangeWhatTheFileIs) {
+    const struct {
+        const char* what;
+        bool hardLinked;
+        const SaveSystem* answers;  // nullptr: the system's own
+    } cases[] = {
+        {"a file with a second hard link", true, nullptr},
+        {"another user's file", false, &kSavedByAnotherUser},
+        {"a folder that takes no new file", false, &kFolderTakesNoNewFile},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = dir.filePath(c.what);
+        ASSERT_TRUE(QDir().mkdir(folder));
+        const std::string drawing = (folder + "/pic.gpv").toStdString();
+        const std::string palette = (folder + "/pic.rgb").toStdString();
+        for (const auto& target : {drawing, palette}) {
+            Write(target, kLongOldText);
+            if (c.hardLinked) {
+                ASSERT_EQ(::link(target.c_str(), (target + ".2").c_str()), 0);
+            }
+        }
+        const ino_t drawingInode = Stat(drawing).st_ino, paletteInode = Stat(palette).st_ino;
+        UseSaveSystem use(c.answers);
+        dialogs.choose(drawing);
+        dialogs.choose(palette);
+        files.mnuFile_Save_Click();
+        EXPECT_EQ(Read(drawing), kDrawing);
+        EXPECT_EQ(Read(palette), kPalette);
+        EXPECT_EQ(Stat(drawing).st_ino, drawingInode);
+        EXPECT_EQ(Stat(palette).st_ino, paletteInode);
+        if (c.hardLinked) {
+            EXPECT_EQ(Read(drawing + ".2"), kDrawing);
+            EXPECT_EQ(Read(palette + ".2"), kPalette);
+        }
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), c.hardLinked ? 4 : 2);
+    }
+    EXPECT_EQ(MessagesAsked(), 0u);
+}
+
+TEST_F(FileMenu, InPlaceSaveFailingPartWaySaysSo) {
+    const std::string target = Path("pic.gpv");
+    Write(target, "old drawing\r\n");
+    ASSERT_EQ(::link(target.c_str(), Path("other.gpv").c_str()), 0);
+    dialogs.choose(target);
+    {
+        FileSizeLimit limit(16);
+        files.mnuFile_Save_Click();
+    }
+    ExpectSaveFailureMessage(prompts, target);
+    EXPECT_NE(prompts.asked[0].text.find("part"), std::string::npos);
+    EXPECT_EQ(Read(Path("other.gpv")), Read(target));  // still one file
+    EXPECT_EQ(Stat(target).st_nlink, 2u);
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+}
+
+// Root writes through permission bits, so the saves run as an ordinary user in a child process:
+// this user, or "nobody" when the tests run as root.
+TEST_F(FileMenu, WritableFileInAFolderTheUserMayNotWriteSaves) {
+    uid_t uid = geteuid();
+    gid_t gid = getegid();
+    if (uid == 0) {
+        const passwd* nobody = getpwnam("nobody");
+        if (nobody == nullptr || nobody->pw_uid == 0) {
+            GTEST_SKIP() << "running as root with no unprivileged user to save as, and root "
+                            "ignores the folder's permission bits";
+        }
+        uid = nobody->pw_uid;
+        gid = nobody->pw_gid;
+    }
+    const QString folder = dir.filePath("shared");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const std::string writable = (folder + "/mine.rgb").toStdString();
+    const std::string locked = (folder + "/locked.rgb").toStdString();
+    for (const auto& target : {writable, locked}) {
+        Write(target, kLongOldText);
+        ASSERT_EQ(::chown(target.c_str(), uid, gid), 0);
+    }
+    ASSERT_EQ(::chmod(locked.c_str(), 0444), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+    const ino_t inode = Stat(writable).st_ino;
+    dialogs.choose(writable);
+    dialogs.choose(locked);
+
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        if (getuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0))
+            _exit(3);
+        files.mnuOptions_Save_Click();
+        if (!prompts.asked.empty()) _exit(1);
+        files.mnuOptions_Save_Click();
+        _exit(prompts.asked.size() == 1 && prompts.asked[0].text.find(locked) != std::string::npos
+                  ? 0
+                  : 2);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0)
+        << "1: the writable file was refused, 2: the locked one gave no message naming it, "
+           "3: could not become the user";
+    EXPECT_EQ(Read(writable), kPalette);
+    EXPECT_EQ(Stat(writable).st_ino, inode);
+    EXPECT_EQ(Read(locked), kLongOldText);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"locked.rgb", "mine.rgb"}));
+}
+
+TEST_F(FileMenu, SaveOverAnotherUsersFileLeavesItTheirs) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+    const std::string target = Path("theirs.rgb");
+    Write(target, "old\r\n");
+    ASSERT_EQ(::chown(target.c_str(), 65534, 65534), 0);
+    dialogs.choose(target);
+    files.mnuOptions_Save_Click();
+    EXPECT_EQ(Read(target), kPalette);
+    EXPECT_EQ(Stat(target).st_uid, 65534u);
+    EXPECT_EQ(Stat(target).st_gid, 65534u);
 }
 
 TEST_F(FileMenu, ShapeThatCannotBeWrittenStopsTheSaveBeforeAnyDialog) {
