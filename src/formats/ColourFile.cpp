@@ -1,4 +1,4 @@
-#include "files/ColourFile.h"
+#include "formats/ColourFile.h"
 
 #include <algorithm>
 
