@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "formats/ColourFile.h"
+#include "formats/LineReader.h"
 #include "model/Number.h"
 
 namespace vexlin {
