@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 
 #include "bench_support.h"
-#include "files/ColourFile.h"
-#include "files/DrawingFile.h"
+#include "formats/ColourFile.h"
+#include "formats/DrawingFile.h"
 
 using namespace vexlin;
 

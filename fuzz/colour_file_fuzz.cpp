@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "files/ColourFile.h"
+#include "formats/ColourFile.h"
 
 using namespace vexlin;
 

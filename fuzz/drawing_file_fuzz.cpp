@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
-#include "files/DrawingFile.h"
+#include "formats/DrawingFile.h"
 #include "model/Number.h"
 
 using namespace vexlin;

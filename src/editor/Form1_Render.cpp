@@ -3,12 +3,12 @@
 
 #include "codegen/PaletteCode.h"
 #include "codegen/ShapeCode.h"
+#include "core/HitTests.h"
+#include "core/Render.h"
+#include "core/ScreenColour.h"
 #include "editor/CanvasWidget.h"
 #include "editor/CodePane.h"
 #include "editor/Form1.h"
-#include "editor/HitTests.h"
-#include "editor/Render.h"
-#include "editor/ScreenColour.h"
 
 namespace vexlin {
 

@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "editor/Surface.h"
+#include "core/Surface.h"
 
 namespace vexlin {
 

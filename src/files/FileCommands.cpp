@@ -7,10 +7,10 @@
 #include <string_view>
 
 #include "editor/Form1.h"
-#include "files/ColourFile.h"
-#include "files/DrawingFile.h"
 #include "files/SaveText.h"
 #include "files/modCommon.h"
+#include "formats/ColourFile.h"
+#include "formats/DrawingFile.h"
 #include "model/Number.h"
 #include "platform/Prompts.h"
 

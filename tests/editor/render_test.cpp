@@ -1,5 +1,5 @@
 // Drawing slots, handle boxes and the hot-spot marker onto the canvas surface.
-#include "editor/Render.h"
+#include "core/Render.h"
 #include "support/MakeShape.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "editor/Render.h"
+#include "core/Render.h"
 
 #include <cfloat>
 #include <optional>

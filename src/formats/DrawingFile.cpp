@@ -1,8 +1,8 @@
-#include "files/DrawingFile.h"
+#include "formats/DrawingFile.h"
 
 #include <algorithm>
 
-#include "files/ColourFile.h"
+#include "formats/LineReader.h"
 #include "model/Number.h"
 
 namespace vexlin {

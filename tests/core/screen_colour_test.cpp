@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "editor/ScreenColour.h"
+#include "core/ScreenColour.h"
 
 using namespace vexlin;
 

@@ -1,7 +1,7 @@
 // The colour file's writer and reader.
 #include <gtest/gtest.h>
 
-#include "files/ColourFile.h"
+#include "formats/ColourFile.h"
 
 using namespace vexlin;
 

@@ -2,7 +2,7 @@
 // Drawing one slot of the drawing, and the hot-spot marker, onto a surface.
 #include <cstdint>
 
-#include "editor/Surface.h"
+#include "core/Surface.h"
 #include "model/Module1.h"
 
 namespace vexlin {

@@ -1,4 +1,4 @@
-#include "editor/HitTests.h"
+#include "core/HitTests.h"
 
 #include <optional>
 

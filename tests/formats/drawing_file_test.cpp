@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 
-#include "files/DrawingFile.h"
+#include "formats/DrawingFile.h"
 
 using namespace vexlin;
 

@@ -4,7 +4,7 @@
 #include <limits>
 #include <vector>
 
-#include "editor/HitTests.h"
+#include "core/HitTests.h"
 #include "support/MakeShape.h"
 
 using namespace vexlin;

@@ -1,4 +1,4 @@
-#include "editor/ScreenColour.h"
+#include "core/ScreenColour.h"
 
 namespace vexlin {
 
