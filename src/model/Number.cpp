@@ -152,15 +152,42 @@ void AppendForm(std::string& out, Number n, bool signBlank) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-double RadixNumber(const std::string& s, std::size_t i, int radix) {
+// Steps through a text, passing over the blanks, tabs and line feeds that a leading number
+// ignores wherever they stand, or over nothing.
+class Cursor {
+public:
+    Cursor(std::string_view text, bool skipBlanks) : text_(text), skip_(skipBlanks) { Skip(); }
+    bool AtEnd() const { return pos_ == text_.size(); }
+    char Peek() const { return AtEnd() ? '\0' : text_[pos_]; }
+    void Next() {
+        if (AtEnd()) return;
+        ++pos_;
+        Skip();
+    }
+
+private:
+    void Skip() {
+        if (!skip_) return;
+        for (; pos_ < text_.size(); ++pos_) {
+            const char c = text_[pos_];
+            if (c != ' ' && c != '\t' && c != '\n') break;
+        }
+    }
+
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    bool skip_;
+};
+
+double RadixNumber(Cursor& c, int radix) {
     unsigned long long v = 0;
     bool any = false;
-    for (; i < s.size(); ++i) {
-        char c = s[i];
+    for (; !c.AtEnd(); c.Next()) {
+        const char ch = c.Peek();
         int d;
-        if (IsDigit(c)) d = c - '0';
-        else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
+        if (IsDigit(ch)) d = ch - '0';
+        else if (ch >= 'a' && ch <= 'f') d = ch - 'a' + 10;
+        else if (ch >= 'A' && ch <= 'F') d = ch - 'A' + 10;
         else break;
         if (d >= radix) break;
         any = true;
@@ -170,6 +197,91 @@ double RadixNumber(const std::string& s, std::size_t i, int radix) {
     if (!any) return 0;
     if (v <= 0xFFFF) return static_cast<std::int16_t>(static_cast<std::uint16_t>(v));
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
+}
+
+// A halfway point between two doubles has at most 767 significant digits, so keeping this many
+// and whether any nonzero digit follows them rounds every decimal as its full text would.
+constexpr std::size_t kKeptDigits = 780;
+// Far past any exponent that leaves a finite nonzero double, and far from overflowing.
+constexpr long long kExponentLimit = 1'000'000'000'000'000;
+
+// A decimal number as read: 0.kept x 10^(point + exponent), where the first kept digit is not 0.
+struct Decimal {
+    bool negative = false;
+    bool anyDigit = false;     // the digits of the number, zeros included
+    bool pastZeros = false;    // a digit other than the zeros that lead the whole part
+    bool exponentCut = false;  // an exponent letter with no digits after it
+    char kept[kKeptDigits];
+    std::size_t count = 0;
+    bool sticky = false;  // a nonzero digit beyond the kept ones
+    long long point = 0;
+    long long exponent = 0;
+
+    void Keep(char c) {
+        if (count < kKeptDigits) kept[count++] = c;
+        else if (c != '0') sticky = true;
+    }
+};
+
+// Reads sign, digits with an optional point, and an exponent after one of the given letters, up
+// to the first other character. Time and room stay in proportion to the text, however long.
+Decimal ReadDecimal(Cursor& c, std::string_view exponentLetters) {
+    Decimal d;
+    if (c.Peek() == '+' || c.Peek() == '-') {
+        d.negative = c.Peek() == '-';
+        c.Next();
+    }
+    for (; IsDigit(c.Peek()); c.Next()) {
+        d.anyDigit = true;
+        if (c.Peek() == '0' && d.count == 0) continue;
+        d.pastZeros = true;
+        d.Keep(c.Peek());
+        ++d.point;
+    }
+    if (c.Peek() == '.') {
+        for (c.Next(); IsDigit(c.Peek()); c.Next()) {
+            d.anyDigit = d.pastZeros = true;
+            if (c.Peek() == '0' && d.count == 0) {
+                --d.point;
+            } else {
+                d.Keep(c.Peek());
+            }
+        }
+    }
+    if (!d.anyDigit || exponentLetters.find(c.Peek()) == std::string_view::npos) return d;
+    c.Next();
+    bool negative = false;
+    if (c.Peek() == '+' || c.Peek() == '-') {
+        negative = c.Peek() == '-';
+        c.Next();
+    }
+    d.exponentCut = !IsDigit(c.Peek());
+    long long e = 0;
+    for (; IsDigit(c.Peek()); c.Next()) {
+        if (e < kExponentLimit) e = e * 10 + (c.Peek() - '0');
+    }
+    d.exponent = negative ? -e : e;
+    return d;
+}
+
+// The size of the number, correctly rounded; too large gives infinity, too small 0.
+double Magnitude(const Decimal& d) {
+    if (d.count == 0) return 0;
+    const long long e = d.point + d.exponent;  // the value lies in [10^(e-1), 10^e)
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    if (e > 310) return kInfinity;
+    if (e < -330) return 0;
+    char buf[kKeptDigits + 16];
+    char* p = std::copy_n(d.kept, d.count, buf);
+    if (d.sticky) *p++ = '1';
+    const long long digits = p - buf;
+    *p++ = 'e';
+    p = std::to_chars(p, buf + sizeof buf, e - digits).ptr;
+    double v = 0;
+    if (std::from_chars(buf, p, v).ec == std::errc::result_out_of_range) {
+        return e > 0 ? kInfinity : 0;
+    }
+    return v;
 }
 
 }  // namespace
@@ -211,101 +323,31 @@ std::string SignBlankForm(Number n) {
 }
 
 double LeadingNumber(std::string_view text) {
-    std::string s;
-    s.reserve(text.size() < 64 ? text.size() : 64);
-    bool zeroSkipped = false;
-    for (char c : text) {
-        if (c == ' ' || c == '\t' || c == '\n') continue;
-        // Leading zeros change nothing; dropping them lets the cap below bound only the digits
-        // that count.
-        if (c == '0' && (s.empty() || s == "+" || s == "-")) {
-            zeroSkipped = true;
-            continue;
-        }
-        s += c;
-        if (s.size() > 4096) break;  // no number needs more; keeps huge texts cheap
-    }
-    if (zeroSkipped && !s.empty() && s[0] == '&') return 0;  // "0&H10" is a 0 and a rest
-    if (s.size() >= 2 && s[0] == '&') {
-        if (s[1] == 'H' || s[1] == 'h') return RadixNumber(s, 2, 16);
-        if (s[1] == 'O' || s[1] == 'o') return RadixNumber(s, 2, 8);
+    Cursor c(text, true);
+    if (c.Peek() == '&') {
+        c.Next();
+        const char radix = c.Peek();
+        c.Next();
+        if (radix == 'H' || radix == 'h') return RadixNumber(c, 16);
+        if (radix == 'O' || radix == 'o') return RadixNumber(c, 8);
         return 0;
     }
-    std::string num;
-    std::size_t i = 0;
-    bool negative = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
-    bool digits = false;
-    while (i < s.size() && IsDigit(s[i])) num += s[i++], digits = true;
-    if (i < s.size() && s[i] == '.') {
-        num += s[i++];
-        while (i < s.size() && IsDigit(s[i])) num += s[i++], digits = true;
-    }
-    if (!digits) return 0;
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
-        std::size_t j = i + 1;
-        std::string exp = "e";
-        if (j < s.size() && (s[j] == '+' || s[j] == '-')) exp += s[j++];
-        bool expDigits = false;
-        while (j < s.size() && IsDigit(s[j])) exp += s[j++], expDigits = true;
-        if (expDigits) num += exp;
-    }
-    if (num.front() == '.') num.insert(num.begin(), '0');
-    double v = 0;
-    auto res = std::from_chars(num.data(), num.data() + num.size(), v);
-    if (res.ec == std::errc::result_out_of_range) {
-        // Too large gives infinity; too small is 0.
-        bool tiny = num.find("e-") != std::string::npos;
-        v = tiny ? 0.0 : std::numeric_limits<double>::infinity();
-    }
-    return negative ? -v : v;
+    const Decimal d = ReadDecimal(c, "eEdD");
+    if (!d.pastZeros) return 0;  // "-0" too is a plain 0
+    const double v = Magnitude(d);
+    return d.negative ? -v : v;
 }
 
 std::optional<double> SpelledNumber(std::string_view text) {
-    auto blank = [](char c) { return c == ' ' || c == '\t'; };
     std::size_t b = 0, e = text.size();
-    while (b < e && blank(text[b])) ++b;
-    while (e > b && blank(text[e - 1])) --e;
-    std::string_view t = text.substr(b, e - b);
-    std::size_t i = 0;
-    bool negative = false;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
-    std::size_t start = i;
-    bool digits = false;
-    while (i < t.size() && IsDigit(t[i])) ++i, digits = true;
-    if (i < t.size() && t[i] == '.') {
-        ++i;
-        while (i < t.size() && IsDigit(t[i])) ++i, digits = true;
-    }
-    if (!digits) return std::nullopt;
-    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-        ++i;
-        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-        bool expDigits = false;
-        while (i < t.size() && IsDigit(t[i])) ++i, expDigits = true;
-        if (!expDigits) return std::nullopt;
-    }
-    if (i != t.size()) return std::nullopt;
-    // Read in place; only a leading point needs a copy with a 0 before it.
-    std::string_view num = t.substr(start);
-    std::string padded;
-    if (num.front() == '.') {
-        padded.reserve(num.size() + 1);
-        padded += '0';
-        padded += num;
-        num = padded;
-    }
-    double v = 0;
-    auto res = std::from_chars(num.data(), num.data() + num.size(), v);
-    if (res.ec == std::errc::result_out_of_range) {
-        if (num.find("e-") == std::string_view::npos && num.find("E-") == std::string_view::npos) {
-            return std::nullopt;  // too large to hold
-        }
-        v = 0;
-    } else if (res.ec != std::errc()) {
-        return std::nullopt;
-    }
-    return negative ? -v : v;
+    while (b < e && text[b] == ' ') ++b;
+    while (e > b && text[e - 1] == ' ') --e;
+    Cursor c(text.substr(b, e - b), false);
+    const Decimal d = ReadDecimal(c, "eE");
+    if (!d.anyDigit || d.exponentCut || !c.AtEnd()) return std::nullopt;
+    const double v = Magnitude(d);
+    if (std::isinf(v)) return std::nullopt;  // too large to hold
+    return d.negative ? -v : v;
 }
 
 std::optional<std::int16_t> RoundTo16(double v) {

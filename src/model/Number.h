@@ -55,12 +55,12 @@ inline std::string PlainForm(std::int64_t v) { return std::to_string(v); }
 // the first other character. "&H" reads hexadecimal and "&O" octal digits; up to four hex digits
 // (six octal) are a 16-bit value and up to eight hex digits a 32-bit one, so "&HFFFF" is -1.
 // A text that begins with no number gives 0. Overflow gives an infinite value, which no rounding
-// accepts.
+// accepts. The whole text is read, however long, in time proportional to its length.
 double LeadingNumber(std::string_view text);
 
 // The number a text spells: the whole text is one decimal number (optional sign, digits with an
-// optional point, optional exponent), with blanks and tabs allowed around it. Anything else,
-// the empty text included, spells no number.
+// optional point, optional exponent), with blanks allowed around it. Tabs and line feeds are
+// not blanks here: "\t5" spells no number. Anything else, the empty text included, spells none.
 std::optional<double> SpelledNumber(std::string_view text);
 
 // Round half to even into a signed 16-bit integer; fails outside -32768..32767 or when not finite.

@@ -162,6 +162,7 @@ TEST(HitTests, ElementsBeyondTheLimitsNeverMatch) {
         Shape(ShapeRectangle, 200, 200, Value::text(""), Value::single(10)),
         Shape(ShapeLine, 0, 0, Value::int16(32766), Value::single(10)),  // 16-bit + 3 fails
         Shape(ShapeRectangle, 300, 300, Value::int16(32767), Value::int16(32767)),
+        Shape(ShapeLine, 400, 400, Value::text("\t12"), Value::text("10")),  // a tab spells none
     };
     Expect(shapes,
            {{"CheckNearBox", Near, 32764, -32765, 1},

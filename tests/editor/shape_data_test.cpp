@@ -302,6 +302,7 @@ TEST_F(ShapeDataDialog, ARowThatCannotBeStoredKeepsTheDialogOpen) {
         {ShapeLine, 2, "-32768.6", "Row 2 must hold a number from -32768 to 32767."},
         {ShapeLine, 1, "1e999", "Row 1 must hold a number from -32768 to 32767."},
         {ShapeLine, 3, "abc", "Row 3 must hold a number."},
+        {ShapeLine, 3, "\t5", "Row 3 must hold a number."},
         {ShapeFilledRectangle, 4, "12abc", "Row 4 must hold a number."},
         {ShapeEllipse, 4, "", "Row 4 must hold a number."},
         {ShapeText, 3, "zero", "Row 3 must hold a number."},

@@ -69,6 +69,7 @@ TEST(DrawingFile, ReaderTable) {
         {"1,2,abc,4", {Shape(1, 2, 0, 4, Value(), Value())}},
         {"2.5,3.5, 12 ,40000,x", {Shape(2, 4, 12, 0, Value::text("x"), Value())}},
         {"12abc,1,1,1,,", {Shape(0, 1, 1, 1, Value::text(""), Value::text(""))}},
+        {"\t5,5\t, 5 ,5 ,\t5", {Shape(0, 0, 5, 5, Value::text("\t5"), Value())}},
         {"1,1,1,1\r\n\r\n2,2,2,2\r\n\r\n",
          {Shape(1, 1, 1, 1, Value(), Value()), blank, Shape(2, 2, 2, 2, Value(), Value()), blank}},
         {"0,0,0,0,1,2\n1,0,0,0,3,4\r2,0,0,0,5,6",

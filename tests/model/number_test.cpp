@@ -64,6 +64,40 @@ TEST(NumberText, LeadingNumber) {
     EXPECT_EQ(LeadingNumber("1e-999"), 0);
 }
 
+TEST(NumberText, LeadingNumberReadsTheWholeFieldHoweverLong) {
+    const std::string zeros(5000, '0');
+    const double inf = INFINITY;
+    const struct {
+        std::string text;
+        double value;
+    } cases[] = {
+        {"0." + zeros + "1e5003", 100},
+        {"&H" + zeros + "F", 15},
+        {"&O" + zeros + "17", 15},
+        {"1e" + zeros + "3", 1000},
+        {"1e-" + zeros + "3", 0.001},
+        {"-" + zeros + "1.5", -1.5},
+        {"1" + zeros + "e-4999", 10},
+        {"1" + zeros + "e-10", inf},
+        {"0." + std::string(400, '0') + "1", 0},
+        {"1e9" + zeros, inf},
+        {"-1e999", -inf},
+        {std::string(3000, ' ') + "7", 7},
+        {"0-5", 0},
+        // 2^53 + 1 lies halfway between two doubles: ties go to the even one, and any nonzero
+        // digit however far behind goes up.
+        {"9007199254740993", 9007199254740992.0},
+        {"9007199254740993." + zeros, 9007199254740992.0},
+        {"9007199254740993." + zeros + "1", 9007199254740994.0},
+        {"0.1000000000000000055511151231257827021181583404541015625", 0.1},
+        {"2.4703282292062327e-324", 0},
+        {"2.4703282292062328e-324", 4.9406564584124654e-324},
+        {"1.7976931348623158e308", 1.7976931348623157e308},
+        {"1.7976931348623159e308", inf},
+    };
+    for (const auto& c : cases) EXPECT_EQ(LeadingNumber(c.text), c.value) << c.text.substr(0, 40);
+}
+
 TEST(NumberText, SpelledNumber) {
     struct Case {
         const char* text;
@@ -72,11 +106,17 @@ TEST(NumberText, SpelledNumber) {
     const Case cases[] = {
         {"12", 12},      {" 120 ", 120},  {"-2.50", -2.5},    {"+3", 3},
         {".5", 0.5},     {"5.", 5},        {"1e3", 1000},      {"1.5E-2", 0.015},
-        {"\t7\t", 7},    {"", {}},         {"   ", {}},        {"12abc", {}},
+        {"\t7\t", {}},   {"", {}},         {"   ", {}},        {"12abc", {}},
         {"abc", {}},     {"1 2", {}},      {"1e", {}},         {"&H10", {}},
         {"-", {}},       {".", {}},        {"1e999", {}},      {"1,5", {}},
+        {" 5 ", 5},      {"\t5", {}},      {"5\t", {}},        {"\n5", {}},
+        {"5\n", {}},     {"0", 0},         {"1e+", {}},        {"2D2", {}},
     };
     for (const auto& c : cases) EXPECT_EQ(SpelledNumber(c.text), c.value) << c.text;
+    const std::string zeros(5000, '0');
+    EXPECT_EQ(SpelledNumber(" 0." + zeros + "1e5003 "), 100);
+    EXPECT_EQ(SpelledNumber("0." + std::string(400, '0') + "1"), 0);
+    EXPECT_EQ(SpelledNumber("1" + std::string(400, '0') + "e-10"), std::nullopt);
 }
 
 TEST(NumberText, RoundTo16HalfToEven) {
