@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)RoundTo32(lead);
     if (auto spelled = SpelledNumber(text)) {
         // A spelled number also leads its text.
-        if (std::isfinite(*spelled) && *spelled != LeadingNumber(text) && text.find_first_of("\t") == text.npos) {
+        if (std::isfinite(*spelled) && *spelled != LeadingNumber(text)) {
             std::abort();
         }
     }
