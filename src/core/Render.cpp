@@ -1,6 +1,7 @@
 #include "core/Render.h"
 
 #include <cfloat>
+#include <cmath>
 #include <optional>
 
 namespace vexlin {
@@ -14,8 +15,16 @@ float ToCoord(double v) {
     return static_cast<float>(v);
 }
 
-// The outline square from (x - d, y - d) to (x + d, y + d), its corners summed with the usual
-// promotions; a corner that cannot be formed skips the square.
+// The pixel a coordinate falls on, rounded half to even as the surface rounds it. Boxes built
+// from it keep their shape at any fraction, where rounding each corner on its own would not.
+// A whole number is its own pixel, so a 16-bit point still gives 16-bit corners.
+Number PixelOf(Number v) {
+    if (v.kind == NumKind::Int16 || v.kind == NumKind::Int32) return v;
+    return {std::nearbyint(static_cast<double>(ToCoord(v.value))), v.kind};
+}
+
+// The outline square from (x - d, y - d) to (x + d, y + d) around the pixel (x, y), its
+// corners summed with the usual promotions; a corner that cannot be formed skips the square.
 void HandleBox(Surface& surface, Number x, Number y, std::int16_t d, std::uint32_t colour) {
     const Number nd = Number::int16(d);
     const auto l = Sub(x, nd), r = Add(x, nd), t = Sub(y, nd), b = Add(y, nd);
@@ -84,17 +93,20 @@ void DrawSlot(Surface& surface, const ShapeData& shape, bool selected, std::uint
     const std::uint32_t inner = selected ? StdColour::Black : StdColour::LightGrey;
     const std::uint32_t outer = selected ? StdColour::Yellow : StdColour::Grey;
     const bool endBoxes = shape.ShapeType == ShapeLine && v3 && v4;
+    const Number x2 = endBoxes ? PixelOf(*v3) : x1, y2 = endBoxes ? PixelOf(*v4) : y1;
     HandleBox(surface, x1, y1, 2, inner);
-    if (endBoxes) HandleBox(surface, *v3, *v4, 2, inner);
+    if (endBoxes) HandleBox(surface, x2, y2, 2, inner);
     HandleBox(surface, x1, y1, 3, outer);
-    if (endBoxes) HandleBox(surface, *v3, *v4, 3, outer);
+    if (endBoxes) HandleBox(surface, x2, y2, 3, outer);
 }
 
 void DrawHotSpotMarker(Surface& surface, float hpX, float hpY) {
-    surface.FilledBox(hpX - 1, hpY + 1, hpX + 3, hpY + 1, StdColour::DarkRed);
-    surface.FilledBox(hpX + 1, hpY - 1, hpX + 1, hpY + 3, StdColour::DarkRed);
-    surface.FilledBox(hpX - 2, hpY, hpX + 2, hpY, StdColour::Red);
-    surface.FilledBox(hpX, hpY - 2, hpX, hpY + 2, StdColour::Red);
+    // Built from the one pixel the hot spot falls on, so that the shadow stays beside the plus.
+    const float x = std::nearbyint(hpX), y = std::nearbyint(hpY);
+    surface.FilledBox(x - 1, y + 1, x + 3, y + 1, StdColour::DarkRed);
+    surface.FilledBox(x + 1, y - 1, x + 1, y + 3, StdColour::DarkRed);
+    surface.FilledBox(x - 2, y, x + 2, y, StdColour::Red);
+    surface.FilledBox(x, y - 2, x, y + 2, StdColour::Red);
 }
 
 }  // namespace vexlin

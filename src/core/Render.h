@@ -11,10 +11,10 @@ namespace vexlin {
 // inside grey otherwise). A step that cannot be carried out (a field whose text spells no
 // number, a handle corner beyond 16 bits, an ellipse the surface refuses) is skipped and the
 // next step runs. A type code other than the five shape types draws nothing, handle boxes
-// included.
+// included. A handle box is centred on the pixel its point falls on (halves to the even pixel).
 void DrawSlot(Surface& surface, const ShapeData& shape, bool selected, std::uint32_t colour);
 
-// The red plus over its dark red shadow, centred on the hot spot.
+// The red plus over its dark red shadow, centred on the pixel the hot spot falls on.
 void DrawHotSpotMarker(Surface& surface, float hpX, float hpY);
 
 // Colours of the standard 16-colour table, packed 0x00BBGGRR.

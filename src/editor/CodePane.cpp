@@ -2,6 +2,7 @@
 
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
@@ -64,6 +65,14 @@ bool CodePane::OneBlockPerLine(std::string_view text) {
 
 bool CodePane::Update(const std::string& text) {
     if (!stale_ && text == last_) return false;
+    if (stale_ && Holds(text)) {
+        // Edited by hand back to the code, or never set and already holding it: the pane stays
+        // as the user left it.
+        last_ = text;
+        lastPlain_ = OneBlockPerLine(text);
+        stale_ = false;
+        return false;
+    }
     setting_ = true;
     const bool done = !stale_ && lastPlain_ && lineEdits_ && SetChangedLines(text);
     if (!done) SetWhole(text);
@@ -71,6 +80,25 @@ bool CodePane::Update(const std::string& text) {
     last_ = text;
     stale_ = false;
     return true;
+}
+
+// The pane's text read back with CR LF between its lines, compared with text. Each line's
+// characters are taken as the pane stores them (a no-break space stays one), so a match means
+// setting text would give the same document.
+bool CodePane::Holds(std::string_view text) const {
+    const QTextBlock first = edit_->document()->begin();
+    std::size_t at = 0;
+    for (QTextBlock block = first; block.isValid(); block = block.next()) {
+        if (block != first) {
+            if (text.substr(at, 2) != "\r\n") return false;
+            at += 2;
+        }
+        const QByteArray line = block.text().toUtf8();
+        const std::string_view want(line.constData(), static_cast<std::size_t>(line.size()));
+        if (text.substr(at, want.size()) != want) return false;
+        at += want.size();
+    }
+    return at == text.size();
 }
 
 void CodePane::SetWhole(const std::string& text) {

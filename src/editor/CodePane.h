@@ -1,7 +1,8 @@
 #pragma once
 // A code pane (txtOut, txtCol) that is rewritten only when its text differs from the new code.
-// The text last set is kept here, so "unchanged" costs one comparison and the pane's own text is
-// never read back; an edit by hand makes the next update rewrite the pane.
+// The text last set is kept here, so "unchanged" costs one comparison with it. After an edit by
+// hand the pane's own text is read back once, its line breaks as CR LF, and compared with the
+// new code.
 #include <QMetaObject>
 #include <string>
 #include <string_view>
@@ -30,13 +31,14 @@ class CodePane {
     static bool OneBlockPerLine(std::string_view text);
 
   private:
+    bool Holds(std::string_view text) const;
     void SetWhole(const std::string& text);
     bool SetChangedLines(const std::string& text);
 
     QPlainTextEdit* edit_;
     QMetaObject::Connection edited_;
     std::string last_;   // what the pane holds, while !stale_
-    bool stale_ = true;  // not set yet, or edited by hand since
+    bool stale_ = true;  // not compared yet, or edited by hand since
     bool lastPlain_ = false;  // last_ is OneBlockPerLine
     bool setting_ = false;
     bool lineEdits_ = true;

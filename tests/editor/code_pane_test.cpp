@@ -1,15 +1,18 @@
-// A code pane updated line by line ends in the same state as one set whole each time.
+// A code pane updated line by line ends in the same state as one set whole each time; a pane
+// edited by hand back to the code is left as it is.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <random>
 
 #include "editor/CodePane.h"
+#include "editor/Form1.h"
 
 using namespace vexlin;
 
@@ -155,4 +158,112 @@ TEST(CodePane, OneChangedLineIsTheOnlyLineReplaced) {
     EXPECT_EQ(spy[0][0].toInt(), at);
     EXPECT_EQ(edit.toPlainText(), QString::fromStdString(text).replace("\r\n", "\n"));
     EXPECT_EQ(edit.textCursor().position(), 0);
+}
+
+namespace {
+
+// Keys typed into a pane: '\b' is Backspace, '\n' Return, anything else that character.
+void Type(QPlainTextEdit& edit, std::string_view keys) {
+    for (const char k : keys) {
+        if (k == '\b')
+            QTest::keyClick(&edit, Qt::Key_Backspace);
+        else if (k == '\n')
+            QTest::keyClick(&edit, Qt::Key_Return);
+        else
+            QTest::keyClick(&edit, k);
+    }
+}
+
+QString Shown(const std::string& code) {
+    return QString::fromStdString(code).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+}  // namespace
+
+TEST(CodePane, AHandEditBackToTheCodeLeavesThePaneAsItIs) {
+    struct Case {
+        const char* what;
+        std::string before;  // the pane's code, followed by enough lines to scroll
+        int caret;           // where the keys are typed
+        const char* keys;
+        std::string after;  // the next code, followed by the same lines
+        bool rewritten;
+    };
+    const Case cases[] = {
+        {"typed and taken back", "a = 1;\r\nb = 2;\r\n", 3, "x\b", "a = 1;\r\nb = 2;\r\n", false},
+        {"line broken and joined", "a = 1;\r\nb = 2;\r\n", 3, "\n\b", "a = 1;\r\nb = 2;\r\n",
+         false},
+        {"typed what the code became", "a = 1;\r\nb = 2;\r\n", 5, "0", "a = 10;\r\nb = 2;\r\n",
+         false},
+        {"taken back with other letters", "Print \"caf\xC3\xA9\"\r\n", 10, "x\b",
+         "Print \"caf\xC3\xA9\"\r\n", false},
+        {"typed and left", "a = 1;\r\nb = 2;\r\n", 3, "x", "a = 1;\r\nb = 2;\r\n", true},
+        {"taken back, the code changed", "a = 1;\r\nb = 2;\r\n", 3, "x\b", "a = 1;\r\nb = 3;\r\n",
+         true},
+        // Compared exactly: the pane's no-break space is no blank, its line break a CR LF.
+        {"no-break space against a blank", "a\u00A0b\r\n", 0, "x\b", "a b\r\n", true},
+        {"line feed alone", "a\nb\r\n", 0, "x\b", "a\nb\r\n", true},
+    };
+    std::string lines;
+    for (int i = 0; i < 60; ++i)
+        lines += "GpLineDraw  ( &gpDraw[nflip], " + std::to_string(i) + ");\r\n";
+    for (const Case& c : cases) {
+        QPlainTextEdit edit;
+        edit.resize(300, 120);
+        edit.setLineWrapMode(QPlainTextEdit::NoWrap);
+        edit.show();
+        CodePane pane(&edit);
+        pane.Update(c.before + lines);
+        QTextCursor cursor = edit.textCursor();
+        cursor.setPosition(c.caret);
+        edit.setTextCursor(cursor);
+        Type(edit, c.keys);
+        // Where the user leaves selection and scroll.
+        cursor.setPosition(2);
+        cursor.setPosition(30, QTextCursor::KeepAnchor);
+        edit.setTextCursor(cursor);
+        QScrollBar* bar = edit.verticalScrollBar();
+        ASSERT_GT(bar->maximum(), 10) << c.what;
+        bar->setValue(bar->maximum() / 2);
+        const int scroll = bar->value();
+        QSignalSpy changes(edit.document(), &QTextDocument::contentsChange);
+
+        EXPECT_EQ(pane.Update(c.after + lines), c.rewritten) << c.what;
+        EXPECT_EQ(edit.toPlainText(), Shown(c.after + lines)) << c.what;
+        if (c.rewritten) {
+            EXPECT_FALSE(edit.document()->isUndoAvailable()) << c.what;
+        } else {
+            EXPECT_EQ(changes.count(), 0) << c.what;
+            EXPECT_EQ(edit.textCursor().anchor(), 2) << c.what;
+            EXPECT_EQ(edit.textCursor().position(), 30) << c.what;
+            EXPECT_EQ(bar->value(), scroll) << c.what;
+            EXPECT_TRUE(edit.document()->isUndoAvailable()) << c.what;  // the user's own edits
+        }
+        // From here on the pane follows the code as before.
+        EXPECT_FALSE(pane.Update(c.after + lines)) << c.what;
+        EXPECT_TRUE(pane.Update(c.after + "c = 3;\r\n" + lines)) << c.what;
+        EXPECT_EQ(edit.toPlainText(), Shown(c.after + "c = 3;\r\n" + lines)) << c.what;
+    }
+}
+
+TEST(CodePane, BothWindowPanesTakeAHandEditBackToTheCode) {
+    Form1 form;
+    for (std::int16_t i = 0; i < 40; ++i) {
+        Shapes.push_back({ShapeLine, i, i, Value::single(5), Value::single(6), 0});
+        Colours.push_back({i, i, i});
+    }
+    form.show();
+    form.RefreshImg();
+    for (QPlainTextEdit* edit : {form.txtOut, form.txtCol}) {
+        edit->setFocus();
+        QTextCursor cursor = edit->textCursor();
+        cursor.setPosition(12);
+        edit->setTextCursor(cursor);
+        Type(*edit, "7\b");
+        QSignalSpy changes(edit->document(), &QTextDocument::contentsChange);
+        form.RefreshImg();
+        EXPECT_EQ(changes.count(), 0);
+        EXPECT_EQ(edit->textCursor().position(), 12);
+        EXPECT_TRUE(edit->document()->isUndoAvailable());
+    }
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QPlainTextEdit>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -76,6 +77,50 @@ void ExpectPicture(const Surface& s, int x0, int y0, const std::vector<std::stri
     }
 }
 
+// Every pixel that is not the back colour, with its colour.
+using Colouring = std::map<std::pair<int, int>, std::int64_t>;
+
+Colouring ColouringOf(const Surface& s) {
+    Colouring out;
+    for (int y = 0; y < s.Height(); ++y)
+        for (int x = 0; x < s.Width(); ++x)
+            if (const std::int64_t c = s.Point(float(x), float(y)); c != std::int64_t(kBack))
+                out[{x, y}] = c;
+    return out;
+}
+
+// What a picture drawn with its top-left character at (x0, y0) leaves on a 320 x 240 canvas.
+Colouring ColouringOf(int x0, int y0, const std::vector<std::string>& rows,
+                      const std::vector<std::pair<char, std::uint32_t>>& legend) {
+    Colouring out;
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t c = 0; c < rows[r].size(); ++c) {
+            const int x = x0 + int(c), y = y0 + int(r);
+            if (x < 0 || y < 0 || x >= 320 || y >= 240) continue;
+            for (auto [ch, colour] : legend)
+                if (ch == rows[r][c]) out[{x, y}] = colour;
+        }
+    return out;
+}
+
+// The hot-spot marker, its hot spot at the third row and column.
+const std::vector<std::string> kMarker = {
+    "..R...", "..RD..", "RRRRR.", ".DRDDD", "..RD..", "...D..",
+};
+const std::vector<std::pair<char, std::uint32_t>> kMarkerLegend = {{'R', StdColour::Red},
+                                                                   {'D', StdColour::DarkRed}};
+
+// Points with a fraction and the pixel each falls on: halves go to the even neighbour.
+struct FractionalPoint {
+    float x, y;
+    int px, py;
+};
+constexpr FractionalPoint kFractionalPoints[] = {
+    {100.5f, 81.5f, 100, 82}, {101.5f, 80.5f, 102, 80},   {60.25f, 70.75f, 60, 71},
+    {59.75f, 70.25f, 60, 70}, {-0.5f, 2.5f, 0, 2},        {-1.5f, -2.25f, -2, -2},
+    {3.5f, -0.75f, 4, -1},    {318.5f, 239.5f, 318, 240},
+};
+
 }  // namespace
 
 TEST_F(Canvas, HandleBoxesTellTheSelectedShapeFromTheOthers) {
@@ -125,11 +170,8 @@ TEST(RenderSelection, SelectionIsByIndexAlone) {
 }
 
 TEST_F(Canvas, HotSpotMarkerIsARedPlusOverItsShadow) {
-    const std::vector<std::string> marker = {
-        "..R...", "..RD..", "RRRRR.", ".DRDDD", "..RD..", "...D..",
-    };
-    const std::vector<std::pair<char, std::uint32_t>> legend = {{'R', StdColour::Red},
-                                                                {'D', StdColour::DarkRed}};
+    const std::vector<std::string>& marker = kMarker;
+    const std::vector<std::pair<char, std::uint32_t>>& legend = kMarkerLegend;
     DrawHotSpotMarker(s, 100, 100);
     ExpectPicture(s, 98, 98, marker, legend);
     EXPECT_EQ(Inked(s).size(), 16u);
@@ -138,6 +180,32 @@ TEST_F(Canvas, HotSpotMarkerIsARedPlusOverItsShadow) {
     DrawHotSpotMarker(s, 0, 0);  // only the part at x, y >= 0 shows
     ExpectPicture(s, -2, -2, marker, legend);
     EXPECT_EQ(Inked(s).size(), 10u);
+}
+
+TEST_F(Canvas, HandleBoxesAndMarkerKeepTheirShapeAtAnyFraction) {
+    // The selected colours around the line's one pixel: the inner box inside the outer with
+    // no gap.
+    const std::vector<std::string> boxes = {
+        "YYYYYYY", "YBBBBBY", "YB...BY", "YB.I.BY", "YB...BY", "YBBBBBY", "YYYYYYY",
+    };
+    const std::vector<std::pair<char, std::uint32_t>> boxLegend = {
+        {'Y', StdColour::Yellow}, {'B', StdColour::Black}, {'I', kInk}};
+    for (const FractionalPoint& p : kFractionalPoints) {
+        const std::string at = std::to_string(p.x) + "," + std::to_string(p.y);
+        // A line from the pixel to the point is that one pixel, boxed twice in the same place.
+        s.Clear();
+        DrawSlot(s,
+                 Shape(ShapeLine, std::int16_t(p.px), std::int16_t(p.py), Value::single(p.x),
+                       Value::single(p.y)),
+                 true, kInk);
+        EXPECT_EQ(ColouringOf(s), ColouringOf(p.px - 3, p.py - 3, boxes, boxLegend))
+            << "line end at " << at;
+
+        s.Clear();
+        DrawHotSpotMarker(s, p.x, p.y);
+        EXPECT_EQ(ColouringOf(s), ColouringOf(p.px - 2, p.py - 2, kMarker, kMarkerLegend))
+            << "hot spot at " << at;
+    }
 }
 
 TEST_F(Canvas, ALaterShapeCoversAnEarlierOneAndItsBoxes) {
