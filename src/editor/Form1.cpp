@@ -121,7 +121,7 @@ void Form1::BuildControls() {
         b->setIcon(QIcon(pictures::ToolPicture(i)));
         b->setIconSize(QSize(pictures::ToolPictureSize, pictures::ToolPictureSize));
         b->setToolTip(QString::fromLatin1(tips[i]));
-        b->setFocusPolicy(Qt::TabFocus);
+        b->setFocusPolicy(Qt::StrongFocus);  // a click takes the keyboard focus from a text field
         Option1Group->addButton(b, i);
         Option1[i] = b;
     }
