@@ -7,8 +7,9 @@
 namespace vexlin {
 namespace {
 
-constexpr int CaptionGap = 2;  // the line stops this far before and after the caption
-constexpr int EdgeWidth = 2;   // an etched line: a shadow and a highlight
+constexpr int CaptionInset = 8;  // the caption starts this far in from the frame's left edge
+constexpr int CaptionGap = 2;    // the line stops this far before and after the caption
+constexpr int EdgeWidth = 2;     // an etched line: a shadow and a highlight
 
 // The top line runs through the middle of the caption.
 int TopLine(const QStyleOptionGroupBox& box) {

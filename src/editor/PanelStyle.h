@@ -9,9 +9,6 @@ namespace vexlin {
 
 class PanelStyle final : public QProxyStyle {
   public:
-    // The caption starts this far in from the frame's left edge.
-    static constexpr int CaptionInset = 8;
-
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                             QPainter* painter, const QWidget* widget = nullptr) const override;
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
