@@ -10,6 +10,9 @@ CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);  // moves without a button held drive the rubber band and the labels
     setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(Qt::ArrowCursor);
+    // A press takes the keyboard focus from a text field, so that Del and Ctrl+E reach the Edit
+    // menu and act on the shape just pressed, not on the field's text.
+    setFocusPolicy(Qt::ClickFocus);
 }
 
 void CanvasWidget::SetPointer(CanvasPointer pointer) {

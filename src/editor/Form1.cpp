@@ -18,6 +18,7 @@
 #include "editor/CanvasWidget.h"
 #include "editor/CodePane.h"
 #include "editor/Fonts.h"
+#include "editor/PanelStyle.h"
 #include "editor/Pictures.h"
 
 namespace vexlin {
@@ -121,7 +122,7 @@ void Form1::BuildControls() {
         b->setIcon(QIcon(pictures::ToolPicture(i)));
         b->setIconSize(QSize(pictures::ToolPictureSize, pictures::ToolPictureSize));
         b->setToolTip(QString::fromLatin1(tips[i]));
-        b->setFocusPolicy(Qt::TabFocus);
+        b->setFocusPolicy(Qt::StrongFocus);  // a click takes the keyboard focus from a text field
         Option1Group->addButton(b, i);
         Option1[i] = b;
     }
@@ -152,11 +153,15 @@ void Form1::BuildControls() {
     txtOut = MakePane(central, QRect(56, 328, 601, 97));
     txtCol = MakePane(central, QRect(56, 432, 601, 81));
 
+    // Made after the central widget, so that it outlives the controls that use it.
+    auto* panelStyle = new PanelStyle;
+    panelStyle->setParent(this);
     static const char* const frameTitles[3] = {"Colours", "Sprite", "Screenpage"};
     static const QRect framePlaces[3] = {QRect(488, 8, 161, 113), QRect(488, 128, 161, 113),
                                          QRect(488, 248, 161, 65)};
     for (int i = 0; i < 3; ++i) {
         Frame1[i] = new QGroupBox(QString::fromLatin1(frameTitles[i]), central);
+        Frame1[i]->setStyle(panelStyle);
         Frame1[i]->setGeometry(framePlaces[i]);
         Frame1[i]->setFont(Verdana());
     }
@@ -198,7 +203,7 @@ void Form1::BuildControls() {
     Check1 = new QCheckBox("This is a sprite", sprite);
     Check1->setGeometry(8, 24, 145, 17);
     Check1->setFont(Verdana());
-    Check1->setLayoutDirection(Qt::RightToLeft);  // the box stands right of its caption
+    Check1->setStyle(panelStyle);  // the box stands right of its caption
     Label1[0] = MakeLabel(sprite, "(adds meX, meY to each object's co-ordinates)",
                           QRect(8, 40, 145, 33), Verdana(8.25, false, true));
     Label1[0]->setWordWrap(true);

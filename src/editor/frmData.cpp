@@ -90,6 +90,10 @@ frmData::frmData(Form1& owner) : QDialog(&owner), owner_(owner) {
     Text1->setFocus();
 }
 
+// QDialog centres itself on its parent as it shows; this dialog opens where the window system
+// places a new window, still modal and owned by the main window.
+void frmData::showEvent(QShowEvent* event) { QWidget::showEvent(event); }
+
 void frmData::Form_Load() {
     Combo1->clear();
     Combo1->addItems({"0", "1", "2", "3", "4"});

@@ -34,6 +34,9 @@ public:
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     // The first row (1 to 4) whose text cannot be stored in its field, or 0 when all can.
     int FirstBadRow() const;

@@ -1,5 +1,6 @@
 #include "palette/frmColours.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -123,7 +124,8 @@ frmColours::frmColours(Form1& owner)
     Command1->setGeometry(8, 120, 65, 25);
     Command2 = new QPushButton("&No", this);
     Command2->setGeometry(80, 120, 33, 25);
-    // No default button: Enter in a box adds nothing.
+    // No default button: Enter in a box adds nothing. Auto-default buttons would take Enter
+    // while focused, but showing the dialog would make the first of them its default.
     for (QPushButton* b : {Command1, Command2}) {
         b->setAutoDefault(false);
         b->setDefault(false);
@@ -134,6 +136,16 @@ frmColours::frmColours(Form1& owner)
     connect(Text3, &QLineEdit::textChanged, this, [this] { Text3_Change(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+}
+
+// A push button that holds the focus takes Enter as it takes Space.
+void frmColours::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (auto* button = qobject_cast<QPushButton*>(focusWidget()); enter && button) {
+        if (button->isEnabled()) button->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void frmColours::Picture1_MouseMove(int Button, int, float X, float Y) {

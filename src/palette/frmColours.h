@@ -59,6 +59,9 @@ class frmColours final : public QDialog {
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
 
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
   private:
     void UpdatePreview();
 

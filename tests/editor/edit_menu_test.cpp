@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QTest>
+#include <functional>
 
 #include "editor/CanvasWidget.h"
 #include "editor/Form1.h"
+#include "editor/frmData.h"
 #include "platform/Modal.h"
 #include "support/ScriptedPrompts.h"
 
@@ -169,6 +175,87 @@ TEST_F(EditMenu, DeletingDuringADragEndsTheDrag) {
         EXPECT_EQ(Shapes, after);
     }
     EXPECT_EQ(Shapes.size(), 2u);
+}
+
+// The Edit keys as the user presses them on the shown window: after a press on a shape they act
+// on it, while a text field that holds the focus keeps its own editing keys.
+class EditKeys : public EditMenu {
+protected:
+    void SetUp() override {
+        EditMenu::SetUp();
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        page = form.Combo1->lineEdit();
+        QTest::mouseClick(page, Qt::LeftButton);
+        QTest::keyClick(page, Qt::Key_Home);
+        QTest::keyClick(page, Qt::Key_2);  // the caret stays before "nflip", where Del would bite
+        ASSERT_EQ(form.ScreenPage, "2nflip");
+    }
+
+    // Presses on the first point of line `index`, which lies at (10 * index, 20).
+    void PressOnShape(int index) {
+        QTest::mouseClick(form.Picture1, Qt::LeftButton, {}, QPoint(10 * index, 20));
+        ASSERT_EQ(form.Seld, index);
+        ASSERT_EQ(QApplication::focusWidget(), form.Picture1);
+    }
+    // A keystroke goes to whatever holds the focus.
+    static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, key, modifiers);
+    }
+    std::string PageText() const { return form.Combo1->currentText().toStdString(); }
+
+    QLineEdit* page = nullptr;
+};
+
+TEST_F(EditKeys, DelAfterAPressOnAShapeDeletesItAndLeavesThePageText) {
+    PressOnShape(2);
+    Press(Qt::Key_Delete);
+    ASSERT_EQ(Shapes.size(), 4u);
+    EXPECT_EQ(Shapes[2], LineAt(30));
+    EXPECT_EQ(PageText(), "2nflip");
+    EXPECT_EQ(form.ScreenPage, "2nflip");
+    EXPECT_NE(ShapeCode().find("[2nflip], 30, "), std::string::npos);
+    EXPECT_EQ(ShapeCode().find("[2nflip], 20, "), std::string::npos);
+}
+
+TEST_F(EditKeys, CtrlEAfterAPressOnAShapeOpensShapeDataOnIt) {
+    std::string firstRow;
+    platform::setModalDriver([&](QDialog& d) {
+        ++dialogsShown;
+        firstRow = dynamic_cast<frmData&>(d).Text1->text().toStdString();
+        d.reject();
+    });
+    PressOnShape(3);
+    Press(Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(dialogsShown, 1);
+    EXPECT_EQ(firstRow, "30");
+    EXPECT_EQ(PageText(), "2nflip");
+}
+
+TEST_F(EditKeys, AFocusedTextFieldKeepsDelForItsText) {
+    PressOnShape(2);  // a shape is selected, so the Edit menu's Del would take it
+    const auto before = Shapes;
+    struct Field {
+        QWidget* clicked;
+        std::function<std::string()> text;
+        Qt::KeyboardModifiers toStart;
+    } fields[] = {
+        {page, [&] { return PageText(); }, Qt::NoModifier},
+        {form.txtOut->viewport(), [&] { return ShapeCode(); }, Qt::ControlModifier},
+    };
+    for (const Field& field : fields) {
+        QTest::mouseClick(field.clicked, Qt::LeftButton);
+        ASSERT_NE(QApplication::focusWidget(), form.Picture1);
+        Press(Qt::Key_Home, field.toStart);
+        const std::string text = field.text();
+        Press(Qt::Key_Delete);
+        EXPECT_EQ(field.text(), text.substr(1));
+        EXPECT_EQ(Shapes, before);
+    }
+    EXPECT_EQ(form.ScreenPage, "nflip");
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 
 #include "editor/CanvasWidget.h"
 
@@ -129,6 +130,76 @@ TEST(Form1Start, ControlsStandAtTheirPlaces) {
         EXPECT_EQ(Text(pane->font().family()), fixedsys ? "Fixedsys" : "Courier New");
         EXPECT_EQ(pane->font().pointSizeF(), 9.0);
     }
+}
+
+// Each frame draws its caption on its top line, so the controls placed from the frame's top edge
+// stand inside its border, on the window's back colour.
+TEST(Form1Start, FramesHoldTheirControlsInsideTheirBorders) {
+    Form1 form;
+    const QColor back(248, 248, 248);
+    for (QGroupBox* frame : form.Frame1) {
+        SCOPED_TRACE(Text(frame->title()));
+        const QRect inside = frame->contentsRect();
+        QImage bare(frame->size(), QImage::Format_RGB32);
+        frame->render(&bare, {}, {}, QWidget::DrawWindowBackground);  // without its controls
+        bool plain = true;
+        for (int y = inside.top(); y <= inside.bottom() && plain; ++y)
+            for (int x = inside.left(); x <= inside.right() && plain; ++x)
+                plain = bare.pixelColor(x, y) == back;
+        EXPECT_TRUE(plain) << "no line, caption or tint inside the border";
+
+        // Walking out of the inside meets a line on every side; the top one within the caption.
+        const auto lineFrom = [&](QPoint at, QPoint step) {
+            for (; bare.rect().contains(at); at += step) {
+                if (bare.pixelColor(at) != back) return at;
+            }
+            return QPoint(-1, -1);
+        };
+        const QPoint mid = inside.center();
+        EXPECT_GE(lineFrom({inside.left() - 1, mid.y()}, {-1, 0}).x(), 0);
+        EXPECT_GE(lineFrom({inside.right() + 1, mid.y()}, {1, 0}).x(), 0);
+        EXPECT_GE(lineFrom({mid.x(), inside.bottom() + 1}, {0, 1}).y(), 0);
+        const int top = lineFrom({inside.right() - 4, inside.top() - 1}, {0, -1}).y();
+        EXPECT_GT(top, 0);
+        EXPECT_LT(top, QFontMetrics(frame->font()).height());
+
+        for (QWidget* control : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            QRect shown = control->geometry();
+            // A transparent label may span the frame; only its text shows there.
+            auto* label = qobject_cast<QLabel*>(control);
+            if (label && !label->autoFillBackground()) {
+                const int wrap = label->wordWrap() ? int(Qt::TextWordWrap) : 0;
+                shown = label->fontMetrics()
+                            .boundingRect(label->contentsRect(), int(label->alignment()) | wrap,
+                                          label->text())
+                            .translated(label->pos());
+            }
+            EXPECT_TRUE(inside.contains(shown)) << Text(control->metaObject()->className())
+                                                << " at " << shown.x() << ", " << shown.y();
+        }
+    }
+}
+
+TEST(Form1Start, SpriteBoxCaptionStartsAtItsLeftEdgeAndItsBoxStandsAtTheRightEnd) {
+    Form1 form;
+    QCheckBox* box = form.Check1;
+    const QImage shown = box->grab().toImage();
+    int first = shown.width(), last = -1;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (shown.pixelColor(x, y) == QColor(248, 248, 248)) continue;
+            first = std::min(first, x);
+            last = std::max(last, x);
+        }
+    }
+    EXPECT_LE(first, 1);
+    EXPECT_GE(last, shown.width() - 2);
+    // A click on the box or on the caption toggles it.
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 6, box->height() / 2));
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_TRUE(form.cmdSetMe->isEnabled());
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+    EXPECT_FALSE(box->isChecked());
 }
 
 TEST(Form1Menus, CaptionsShortcutsAndStates) {

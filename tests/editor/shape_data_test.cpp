@@ -272,6 +272,24 @@ TEST_F(ShapeDataDialog, EveryWayOfClosingButOkChangesNothing) {
     }
 }
 
+// Not centred on the main window: the dialog opens where a new window of the main window's
+// opens when nothing places it.
+TEST_F(ShapeDataDialog, OpensWhereTheWindowSystemPlacesANewWindow) {
+    form.show();
+    QWidget unplaced(&form, Qt::Dialog);
+    unplaced.setFixedSize(233, 178);
+    unplaced.show();
+    QPoint opened;
+    Edit(Line, [&](frmData& d) {
+        EXPECT_TRUE(d.isModal());
+        EXPECT_EQ(d.parentWidget(), &form);
+        opened = d.geometry().topLeft();
+        d.Command2->click();
+    });
+    EXPECT_EQ(opened, unplaced.geometry().topLeft());
+    EXPECT_NE(opened + QPoint(233 / 2, 178 / 2), form.geometry().center());
+}
+
 TEST_F(ShapeDataDialog, EnterChoosesOk) {
     const int result = Edit(Line, [](frmData& d) {
         d.Text1->setText("77");

@@ -134,6 +134,43 @@ TEST_F(AddColour, NoAndEscapeChangeNothing) {
     }
 }
 
+// There is no default button, so Enter in a box adds nothing; a button reached with Tab takes
+// Enter as it takes Space.
+TEST_F(AddColour, EnterTakesOnlyAFocusedButton) {
+    struct Case {
+        int tabs;  // from the blue box
+        Qt::Key key;
+        bool added, open;
+    } cases[] = {
+        {0, Qt::Key_Return, false, true},  {0, Qt::Key_Enter, false, true},
+        {1, Qt::Key_Return, true, false},  {1, Qt::Key_Enter, true, false},
+        {2, Qt::Key_Return, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.tabs << " tabs, then "
+                                        << (c.key == Qt::Key_Enter ? "keypad Enter" : "Return"));
+        const std::size_t before = Colours.size();
+        bool open = false;
+        Open([&](frmColours& d) {
+            d.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+            d.Text3->setFocus();
+            d.Text3->selectAll();
+            QTest::keyClick(d.Text3, Qt::Key_7);
+            for (int i = 0; i < c.tabs; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            const auto modifiers = c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+            QTest::keyClick(QApplication::focusWidget(), c.key, modifiers);
+            open = d.isVisible();
+        });
+        EXPECT_EQ(open, c.open);
+        ASSERT_EQ(Colours.size(), before + (c.added ? 1 : 0));
+        if (c.added) {
+            EXPECT_EQ(Colours.back(), (ColourData{255, 255, 7}));
+        }
+    }
+}
+
 TEST_F(AddColour, EveryBoxUpdatesThePreviewFromAllThree) {
     Open([](frmColours& d) {
         d.Text2->setText("0");
