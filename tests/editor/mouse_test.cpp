@@ -9,15 +9,15 @@
 
 #include "editor/CanvasWidget.h"
 #include "editor/Form1.h"
+#include "support/MakeShape.h"
+#include "support/PaneText.h"
 #include "support/ScriptedPrompts.h"
 
 namespace vexlin {
 namespace {
 
-std::string AsShown(std::string code) {
-    for (std::size_t at; (at = code.find("\r\n")) != std::string::npos;) code.erase(at, 1);
-    return code;
-}
+using testsupport::AsShown;
+using testsupport::Shape;
 
 class Canvas : public ::testing::Test {
   protected:
