@@ -37,11 +37,6 @@ class Canvas : public ::testing::Test {
         EXPECT_EQ(form.ReturnCode(), code);
         EXPECT_EQ(Pane(), AsShown(code));
     }
-    static ShapeData Shape(std::int16_t type, std::int16_t x, std::int16_t y, Value v3, Value v4,
-                           std::int16_t colour = 0) {
-        return {type, x, y, std::move(v3), std::move(v4), colour};
-    }
-
     testsupport::ScriptedPrompts prompts;
     Form1 form;
     static constexpr std::uint32_t Black = 0x000000;
