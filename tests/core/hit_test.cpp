@@ -20,8 +20,7 @@ struct Probe {
     std::int32_t expect;
 };
 
-ShapeData Sentinel() { return {}; }
-
+using testsupport::Sentinel;
 using testsupport::Shape;
 
 void Expect(const std::vector<ShapeData>& shapes, std::initializer_list<Probe> probes,

@@ -3,12 +3,13 @@
 #include <vector>
 
 #include "core/ScreenColour.h"
+#include "support/Rgb.h"
 
 using namespace vexlin;
 
 namespace {
 
-std::uint32_t Rgb(int r, int g, int b) { return std::uint32_t(r) + 256u * g + 65536u * b; }
+using testsupport::Rgb;
 
 constexpr std::array<bool, 4> kPoor{true, false, false, false};
 constexpr std::array<bool, 4> kGood{false, true, false, false};

@@ -20,17 +20,14 @@
 #include <algorithm>
 
 #include "editor/CanvasWidget.h"
+#include "support/PaneText.h"
 
 namespace vexlin {
 namespace {
 
 std::string Text(const QString& s) { return s.toStdString(); }
 
-// What a code pane shows for a code text: the pane keeps lines, not their CR LF ends.
-std::string AsShown(std::string code) {
-    for (std::size_t at; (at = code.find("\r\n")) != std::string::npos;) code.erase(at, 1);
-    return code;
-}
+using testsupport::AsShown;
 
 TEST(Form1Start, ControlsAndStateAsLoaded) {
     Form1 form;

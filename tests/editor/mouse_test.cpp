@@ -9,15 +9,15 @@
 
 #include "editor/CanvasWidget.h"
 #include "editor/Form1.h"
+#include "support/MakeShape.h"
+#include "support/PaneText.h"
 #include "support/ScriptedPrompts.h"
 
 namespace vexlin {
 namespace {
 
-std::string AsShown(std::string code) {
-    for (std::size_t at; (at = code.find("\r\n")) != std::string::npos;) code.erase(at, 1);
-    return code;
-}
+using testsupport::AsShown;
+using testsupport::Shape;
 
 class Canvas : public ::testing::Test {
   protected:
@@ -37,11 +37,6 @@ class Canvas : public ::testing::Test {
         EXPECT_EQ(form.ReturnCode(), code);
         EXPECT_EQ(Pane(), AsShown(code));
     }
-    static ShapeData Shape(std::int16_t type, std::int16_t x, std::int16_t y, Value v3, Value v4,
-                           std::int16_t colour = 0) {
-        return {type, x, y, std::move(v3), std::move(v4), colour};
-    }
-
     testsupport::ScriptedPrompts prompts;
     Form1 form;
     static constexpr std::uint32_t Black = 0x000000;

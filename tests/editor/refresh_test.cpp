@@ -7,6 +7,7 @@
 #include <QTextDocument>
 
 #include "editor/Form1.h"
+#include "support/PaneText.h"
 
 using namespace vexlin;
 
@@ -22,9 +23,9 @@ ShapeData Line(std::int16_t x, std::int16_t y) {
     return s;
 }
 
-// The pane shows the code with its CR LF line ends as plain line breaks.
+// What the pane shows, in the pane's own string type.
 QString Shown(const std::string& code) {
-    return QString::fromStdString(code).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return QString::fromStdString(testsupport::AsShown(code));
 }
 
 struct Refresh : ::testing::Test {

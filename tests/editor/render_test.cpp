@@ -1,6 +1,7 @@
 // Drawing slots, handle boxes and the hot-spot marker onto the canvas surface.
 #include "core/Render.h"
 #include "support/MakeShape.h"
+#include "support/Pixels.h"
 
 #include <gtest/gtest.h>
 
@@ -19,38 +20,20 @@ using namespace vexlin;
 
 namespace {
 
-constexpr std::uint32_t kBack = 0xEBF5F5;
+using testsupport::BoxOutline;
+using testsupport::Inked;
+using testsupport::kBack;
+using testsupport::PixelSet;
+using testsupport::Shape;
+
 constexpr std::uint32_t kInk = 0x3060C8;
 constexpr std::uint32_t kOther = 0x20A040;
 
-using PixelSet = std::set<std::pair<int, int>>;
-
-PixelSet Inked(const Surface& s) {
-    PixelSet out;
-    for (int y = 0; y < s.Height(); ++y)
-        for (int x = 0; x < s.Width(); ++x)
-            if (s.Point(float(x), float(y)) != std::int64_t(kBack)) out.insert({x, y});
-    return out;
-}
-
-PixelSet Square(int cx, int cy, int d) {
-    PixelSet out;
-    for (int i = -d; i <= d; ++i) {
-        out.insert({cx + i, cy - d});
-        out.insert({cx + i, cy + d});
-        out.insert({cx - d, cy + i});
-        out.insert({cx + d, cy + i});
-    }
-    return out;
-}
-
 PixelSet HandlesAt(int x, int y) {
-    PixelSet out = Square(x, y, 2);
-    out.merge(Square(x, y, 3));
+    PixelSet out = BoxOutline(x - 2, y - 2, x + 2, y + 2);
+    out.merge(BoxOutline(x - 3, y - 3, x + 3, y + 3));
     return out;
 }
-
-using testsupport::Shape;
 
 struct Canvas : ::testing::Test {
     QImageSurface s;

@@ -8,38 +8,19 @@
 #include <utility>
 
 #include "editor/QImageSurface.h"
+#include "support/Pixels.h"
 
 using namespace vexlin;
 
 namespace {
 
-constexpr std::uint32_t kBack = 0xEBF5F5;
+using testsupport::BoxFill;
+using testsupport::BoxOutline;
+using testsupport::Inked;
+using testsupport::kBack;
+using testsupport::PixelSet;
+
 constexpr std::uint32_t kInk = 0x112233;  // 0x00BBGGRR
-
-using PixelSet = std::set<std::pair<int, int>>;
-
-// The pixels of the surface that no longer hold the back colour.
-PixelSet Inked(const QImageSurface& s) {
-    PixelSet out;
-    for (int y = 0; y < s.Height(); ++y)
-        for (int x = 0; x < s.Width(); ++x)
-            if (s.Point(float(x), float(y)) != std::int64_t(kBack)) out.insert({x, y});
-    return out;
-}
-
-PixelSet BoxOutline(int l, int t, int r, int b) {
-    PixelSet out;
-    for (int x = l; x <= r; ++x) out.insert({x, t}), out.insert({x, b});
-    for (int y = t; y <= b; ++y) out.insert({l, y}), out.insert({r, y});
-    return out;
-}
-
-PixelSet BoxFill(int l, int t, int r, int b) {
-    PixelSet out;
-    for (int y = t; y <= b; ++y)
-        for (int x = l; x <= r; ++x) out.insert({x, y});
-    return out;
-}
 
 struct Fresh : ::testing::Test {
     QImageSurface s;

@@ -3,24 +3,14 @@
 
 
 #include "formats/DrawingFile.h"
+#include "support/MakeShape.h"
 
 using namespace vexlin;
 
 namespace {
 
-ShapeData Shape(std::int16_t type, std::int16_t colour, std::int16_t x, std::int16_t y, Value v3,
-                Value v4) {
-    ShapeData s;
-    s.ShapeType = type;
-    s.ColourIndex = colour;
-    s.X1 = x;
-    s.Y1 = y;
-    s.Value3 = std::move(v3);
-    s.Value4 = std::move(v4);
-    return s;
-}
-
-ShapeData Sentinel() { return ShapeData{}; }
+using testsupport::FileShape;
+using testsupport::Sentinel;
 
 }  // namespace
 
@@ -30,26 +20,26 @@ TEST(DrawingFile, WriterTable) {
         const char* line;
     } cases[] = {
         {Sentinel(), "-1,0,0,0,0,"},
-        {Shape(4, 1, 5, 7, Value::int16(0), Value::text("Hi, there")), "4,1,5,7,0,Hi, there"},
-        {Shape(1, 2, 10, 10, Value::text("50"), Value::text("40")), "1,2,10,10,50,40"},
-        {Shape(1, 0, 0, 0, Value::text(" 007 "), Value::single(2.5f)), "1,0,0,0,7,2.5"},
-        {Shape(0, 0, 0, 0, Value::text("0.5"), Value::text(" 0.5 ")), "0,0,0,0,.5, 0.5 "},
-        {Shape(0, 0, 0, 0, Value::single(-0.5f), Value::single(-0.25f)), "0,0,0,0,-.5,-0.25"},
-        {Shape(3, 0, 160, 120, Value::single(40), Value::single(0.75f)), "3,0,160,120,40,0.75"},
-        {Shape(2, 32767, -32768, 32767, Value::dbl(1.0 / 3), Value()),
+        {FileShape(4, 1, 5, 7, Value::int16(0), Value::text("Hi, there")), "4,1,5,7,0,Hi, there"},
+        {FileShape(1, 2, 10, 10, Value::text("50"), Value::text("40")), "1,2,10,10,50,40"},
+        {FileShape(1, 0, 0, 0, Value::text(" 007 "), Value::single(2.5f)), "1,0,0,0,7,2.5"},
+        {FileShape(0, 0, 0, 0, Value::text("0.5"), Value::text(" 0.5 ")), "0,0,0,0,.5, 0.5 "},
+        {FileShape(0, 0, 0, 0, Value::single(-0.5f), Value::single(-0.25f)), "0,0,0,0,-.5,-0.25"},
+        {FileShape(3, 0, 160, 120, Value::single(40), Value::single(0.75f)), "3,0,160,120,40,0.75"},
+        {FileShape(2, 32767, -32768, 32767, Value::dbl(1.0 / 3), Value()),
          "2,32767,-32768,32767,.333333333333333,"},
-        {Shape(1, 0, 0, 0, Value::text("abc"), Value::text("")), "1,0,0,0,abc,"},
+        {FileShape(1, 0, 0, 0, Value::text("abc"), Value::text("")), "1,0,0,0,abc,"},
         // The largest doubles: 15 digits rounded up would lie beyond the range and no longer
         // spell a number.
-        {Shape(0, 0, 0, 0, Value::text("1.7976931348623157e308"), Value()),
+        {FileShape(0, 0, 0, 0, Value::text("1.7976931348623157e308"), Value()),
          "0,0,0,0,1.79769313486231E+308,"},
-        {Shape(0, 0, 0, 0, Value::dbl(-1.7976931348623157e308), Value()),
+        {FileShape(0, 0, 0, 0, Value::dbl(-1.7976931348623157e308), Value()),
          "0,0,0,0,-1.79769313486231E+308,"},
-        {Shape(0, 0, 0, 0, Value::text("1.79769313486231e308"), Value()),
+        {FileShape(0, 0, 0, 0, Value::text("1.79769313486231e308"), Value()),
          "0,0,0,0,1.79769313486231E+308,"},
-        {Shape(0, 0, 0, 0, Value::text("1.7976931348623e308"), Value()),
+        {FileShape(0, 0, 0, 0, Value::text("1.7976931348623e308"), Value()),
          "0,0,0,0,1.7976931348623E+308,"},
-        {Shape(1, 0, 0, 0, Value::int16(5), Value::dbl(-1.7976931348623157e308)),
+        {FileShape(1, 0, 0, 0, Value::int16(5), Value::dbl(-1.7976931348623157e308)),
          "1,0,0,0,5,-1.79769313486231E+308"},
     };
     for (const auto& c : cases) {
@@ -58,24 +48,26 @@ TEST(DrawingFile, WriterTable) {
 }
 
 TEST(DrawingFile, ReaderTable) {
-    const ShapeData blank = Shape(0, 0, 0, 0, Value(), Value());
+    const ShapeData blank = FileShape(0, 0, 0, 0, Value(), Value());
     const struct {
         const char* text;
         std::vector<ShapeData> shapes;
     } cases[] = {
         {"", {blank}},
-        {"-1,0,0,0,0,\r\n", {Shape(-1, 0, 0, 0, Value::text("0"), Value::text(""))}},
-        {"4,1,5,7,0,Hi, there", {Shape(4, 1, 5, 7, Value::text("0"), Value::text("Hi, there"))}},
-        {"1,2,abc,4", {Shape(1, 2, 0, 4, Value(), Value())}},
-        {"2.5,3.5, 12 ,40000,x", {Shape(2, 4, 12, 0, Value::text("x"), Value())}},
-        {"12abc,1,1,1,,", {Shape(0, 1, 1, 1, Value::text(""), Value::text(""))}},
-        {"\t5,5\t, 5 ,5 ,\t5", {Shape(0, 0, 5, 5, Value::text("\t5"), Value())}},
+        {"-1,0,0,0,0,\r\n", {FileShape(-1, 0, 0, 0, Value::text("0"), Value::text(""))}},
+        {"4,1,5,7,0,Hi, there",
+         {FileShape(4, 1, 5, 7, Value::text("0"), Value::text("Hi, there"))}},
+        {"1,2,abc,4", {FileShape(1, 2, 0, 4, Value(), Value())}},
+        {"2.5,3.5, 12 ,40000,x", {FileShape(2, 4, 12, 0, Value::text("x"), Value())}},
+        {"12abc,1,1,1,,", {FileShape(0, 1, 1, 1, Value::text(""), Value::text(""))}},
+        {"\t5,5\t, 5 ,5 ,\t5", {FileShape(0, 0, 5, 5, Value::text("\t5"), Value())}},
         {"1,1,1,1\r\n\r\n2,2,2,2\r\n\r\n",
-         {Shape(1, 1, 1, 1, Value(), Value()), blank, Shape(2, 2, 2, 2, Value(), Value()), blank}},
+         {FileShape(1, 1, 1, 1, Value(), Value()), blank, FileShape(2, 2, 2, 2, Value(), Value()),
+          blank}},
         {"0,0,0,0,1,2\n1,0,0,0,3,4\r2,0,0,0,5,6",
-         {Shape(0, 0, 0, 0, Value::text("1"), Value::text("2")),
-          Shape(1, 0, 0, 0, Value::text("3"), Value::text("4")),
-          Shape(2, 0, 0, 0, Value::text("5"), Value::text("6"))}},
+         {FileShape(0, 0, 0, 0, Value::text("1"), Value::text("2")),
+          FileShape(1, 0, 0, 0, Value::text("3"), Value::text("4")),
+          FileShape(2, 0, 0, 0, Value::text("5"), Value::text("6"))}},
     };
     for (const auto& c : cases) EXPECT_EQ(ReadDrawingFile(c.text), c.shapes) << c.text;
 }
@@ -83,11 +75,12 @@ TEST(DrawingFile, ReaderTable) {
 TEST(DrawingFile, RoundTripRereadsAsWritten) {
     const std::vector<ShapeData> drawing = {
         Sentinel(),
-        Shape(4, 1, 5, 7, Value::int16(0), Value::text("Hi, there")),
-        Shape(1, 2, 10, 10, Value::text("007"), Value::text("40")),
-        Shape(0, 3, -32768, 32767, Value::single(0.5f), Value::single(319.25f)),
-        Shape(3, 0, 160, 120, Value::single(40), Value::single(1.5f)),
-        Shape(4, 0, 1, 1, Value::text("no number"), Value::text("\xc3\xa9t\xc3\xa9, \"quoted\"")),
+        FileShape(4, 1, 5, 7, Value::int16(0), Value::text("Hi, there")),
+        FileShape(1, 2, 10, 10, Value::text("007"), Value::text("40")),
+        FileShape(0, 3, -32768, 32767, Value::single(0.5f), Value::single(319.25f)),
+        FileShape(3, 0, 160, 120, Value::single(40), Value::single(1.5f)),
+        FileShape(4, 0, 1, 1, Value::text("no number"),
+                  Value::text("\xc3\xa9t\xc3\xa9, \"quoted\"")),
     };
     ASSERT_FALSE(FirstUnwritableShape(drawing));
     const std::string first = WriteDrawingFile(drawing);
@@ -107,8 +100,8 @@ TEST(DrawingFile, HugeValuesStayNumbers) {
                  {"1e308", 1e308}};
     for (const auto& c : cases) {
         const std::vector<ShapeData> drawing = {
-            Shape(1, 0, 0, 0, Value::text(c.text), Value::dbl(c.number)),
-            Shape(1, 0, 0, 0, Value::dbl(c.number), Value::text(c.text))};
+            FileShape(1, 0, 0, 0, Value::text(c.text), Value::dbl(c.number)),
+            FileShape(1, 0, 0, 0, Value::dbl(c.number), Value::text(c.text))};
         const auto read = ReadDrawingFile(WriteDrawingFile(drawing));
         ASSERT_EQ(read.size(), 2u);
         for (const ShapeData& s : read) {
@@ -131,7 +124,7 @@ TEST(DrawingFile, TextsThatWouldShiftFieldsAreFound) {
         {Value::single(3), Value::text("fine"), false},
     };
     for (const auto& c : cases) {
-        std::vector<ShapeData> d = {Sentinel(), Shape(4, 0, 0, 0, c.v3, c.v4)};
+        std::vector<ShapeData> d = {Sentinel(), FileShape(4, 0, 0, 0, c.v3, c.v4)};
         EXPECT_EQ(FirstUnwritableShape(d),
                   c.unwritable ? std::optional<std::size_t>(1) : std::nullopt)
             << c.v3.toText();
@@ -154,9 +147,9 @@ TEST(DrawingFile, AnyBytesReadWithoutHarm) {
 TEST(DrawingFile, HundredThousandLinesReadBackWhole) {
     std::vector<ShapeData> drawing(1, Sentinel());
     for (int i = 0; i < 100'000; ++i) {
-        drawing.push_back(Shape(std::int16_t(i % 5), std::int16_t(i % 7), std::int16_t(i % 320),
-                                std::int16_t(i % 240), Value::single(float(i % 100) + 0.5f),
-                                Value::text("text of shape")));
+        drawing.push_back(FileShape(std::int16_t(i % 5), std::int16_t(i % 7), std::int16_t(i % 320),
+                                    std::int16_t(i % 240), Value::single(float(i % 100) + 0.5f),
+                                    Value::text("text of shape")));
     }
     const auto read = ReadDrawingFile(WriteDrawingFile(drawing));
     ASSERT_EQ(read.size(), drawing.size());

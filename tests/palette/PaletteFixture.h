@@ -10,10 +10,11 @@
 
 #include "editor/Form1.h"
 #include "palette/PaletteCommands.h"
+#include "support/Rgb.h"
 
 namespace palettetest {
 
-inline std::uint32_t Rgb(int r, int g, int b) { return std::uint32_t(r | g << 8 | b << 16); }
+using testsupport::Rgb;
 
 // The colour the widget shows at its centre, packed 0x00BBGGRR.
 inline std::uint32_t ShownColour(QWidget& w) {

@@ -9,12 +9,13 @@
 
 #include "palette/Eyedropper.h"
 #include "palette/modColourConv.h"
+#include "support/Rgb.h"
 
 namespace {
 
 using vexlin::SpectrumPixel;
 
-std::uint32_t Rgb(int r, int g, int b) { return std::uint32_t(r | g << 8 | b << 16); }
+using testsupport::Rgb;
 
 struct Pixel {
     int column, row;
