@@ -6,7 +6,7 @@
 
 #include "platform/Modal.h"
 
-namespace platform {
+namespace vexlin::platform {
 namespace {
 
 std::uint16_t Offset(std::size_t at) {
@@ -149,4 +149,4 @@ FileDialogs& fileDialogs() {
 
 void setFileDialogs(FileDialogs* replacement) { g_replacement = replacement; }
 
-}  // namespace platform
+}  // namespace vexlin::platform

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+namespace vexlin::platform {
 
 struct FileDialogRecord {
     std::uintptr_t owner = 0;       // owner window; 0 means none
@@ -52,4 +52,4 @@ inline int GetSaveFileName(FileDialogRecord& record) {
     return fileDialogs().GetSaveFileName(record);
 }
 
-}  // namespace platform
+}  // namespace vexlin::platform

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-namespace platform {
+namespace vexlin::platform {
 namespace {
 ModalDriver g_driver;
 }
@@ -19,4 +19,4 @@ int RunModal(QDialog& dialog) {
 
 void setModalDriver(ModalDriver driver) { g_driver = std::move(driver); }
 
-}  // namespace platform
+}  // namespace vexlin::platform

@@ -5,7 +5,7 @@
 
 class QDialog;
 
-namespace platform {
+namespace vexlin::platform {
 
 // Shows the dialog modally and returns its result code (QDialog::Accepted or Rejected).
 int RunModal(QDialog& dialog);
@@ -15,4 +15,4 @@ int RunModal(QDialog& dialog);
 using ModalDriver = std::function<void(QDialog&)>;
 void setModalDriver(ModalDriver driver);
 
-}  // namespace platform
+}  // namespace vexlin::platform

@@ -5,7 +5,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-namespace platform {
+namespace vexlin::platform {
 namespace {
 
 QMessageBox::StandardButton ToQt(MsgAnswer a) {
@@ -65,4 +65,4 @@ Prompts& prompts() {
 
 void setPrompts(Prompts* replacement) { g_replacement = replacement; }
 
-}  // namespace platform
+}  // namespace vexlin::platform

@@ -3,7 +3,7 @@
 // scripted double in its place so that nothing ever blocks on a modal window.
 #include <string>
 
-namespace platform {
+namespace vexlin::platform {
 
 enum class MsgButtons { OkOnly, YesNo, YesNoCancel };
 enum class MsgIcon { Warning, Critical, Information };
@@ -23,4 +23,4 @@ Prompts& prompts();
 // Installs a replacement (not owned); nullptr restores the real boxes.
 void setPrompts(Prompts* replacement);
 
-}  // namespace platform
+}  // namespace vexlin::platform

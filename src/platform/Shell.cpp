@@ -3,7 +3,7 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-namespace platform {
+namespace vexlin::platform {
 namespace {
 
 class DesktopShell final : public Shell {
@@ -24,4 +24,4 @@ Shell& shell() {
 
 void setShell(Shell* replacement) { g_replacement = replacement; }
 
-}  // namespace platform
+}  // namespace vexlin::platform

@@ -2,7 +2,7 @@
 // Hands a web address to the desktop, which opens it in the user's browser.
 #include <string>
 
-namespace platform {
+namespace vexlin::platform {
 
 class Shell {
 public:
@@ -14,4 +14,4 @@ public:
 Shell& shell();
 void setShell(Shell* replacement);  // not owned; nullptr restores the desktop
 
-}  // namespace platform
+}  // namespace vexlin::platform

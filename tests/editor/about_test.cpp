@@ -16,6 +16,8 @@
 #include "platform/Modal.h"
 #include "platform/Shell.h"
 
+namespace platform = vexlin::platform;
+
 namespace {
 
 class RecordingShell final : public platform::Shell {

@@ -11,6 +11,8 @@
 #include "palette/frmColours.h"
 #include "platform/Modal.h"
 
+namespace platform = vexlin::platform;
+
 namespace {
 
 using namespace palettetest;

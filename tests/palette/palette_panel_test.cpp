@@ -7,6 +7,8 @@
 #include "model/Module1.h"
 #include "support/ScriptedPrompts.h"
 
+namespace platform = vexlin::platform;
+
 namespace {
 
 using namespace palettetest;

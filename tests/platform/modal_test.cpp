@@ -4,6 +4,9 @@
 
 #include "platform/Modal.h"
 
+namespace platform = vexlin::platform;
+
+
 TEST(RunModal, DriverClosesTheDialogWithoutAnEventLoop) {
     platform::setModalDriver([](QDialog& d) { d.accept(); });
     QDialog dialog;

@@ -9,6 +9,8 @@
 
 namespace testsupport {
 
+namespace platform = vexlin::platform;
+
 class ScriptedFileDialogs final : public platform::FileDialogs {
 public:
     struct Answer {

@@ -8,6 +8,8 @@
 
 namespace testsupport {
 
+namespace platform = vexlin::platform;
+
 class ScriptedPrompts final : public platform::Prompts {
 public:
     struct Asked {
