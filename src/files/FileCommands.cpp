@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <string_view>
 
 #include "editor/Form1.h"
 #include "files/SaveText.h"
@@ -12,6 +11,7 @@
 #include "formats/ColourFile.h"
 #include "formats/DrawingFile.h"
 #include "model/Number.h"
+#include "model/Text.h"
 #include "platform/Prompts.h"
 
 namespace vexlin {
@@ -21,10 +21,6 @@ constexpr const char* DrawingFilter = "Vexlin Vector Files (*.gpv)|*.gpv|All Fil
 constexpr const char* ColourFilter = "Vexlin Colour Files (*.rgb)|*.rgb|All Files (*.*)|*.*";
 
 std::string ProgramFolder() { return QCoreApplication::applicationDirPath().toStdString(); }
-
-bool BlankName(std::string_view name) {
-    return name.find_first_not_of(' ') == std::string_view::npos;
-}
 
 bool FileExists(const std::string& name) { return QFileInfo::exists(QString::fromStdString(name)); }
 
@@ -99,7 +95,7 @@ void FileCommands::mnuFile_New_Click() {
 void FileCommands::mnuFile_Open_Click() {
     const std::string name =
         GetFileName("gpv", "Open Drawing", DrawingFilter, ProgramFolder(), true);
-    if (BlankName(name) || !FileExists(name)) return;
+    if (IsBlank(name) || !FileExists(name)) return;
     std::string text;
     if (!LoadText(name, text, "Open Drawing")) return;
     Shapes = ReadDrawingFile(text);
@@ -113,7 +109,7 @@ bool FileCommands::SaveDrawing() {
     }
     const std::string name =
         GetFileName("gpv", "Save Drawing", DrawingFilter, ProgramFolder(), false);
-    if (BlankName(name)) return false;
+    if (IsBlank(name)) return false;
     return SaveFile(name, WriteDrawingFile(Shapes), "Save Drawing");
 }
 
@@ -127,7 +123,7 @@ void FileCommands::mnuOptions_Load_Click() {
     const std::string name =
         GetFileName("rgb", "Load Colours From File", ColourFilter, ProgramFolder(), true);
     std::string text;
-    if (!BlankName(name) && FileExists(name) && LoadText(name, text, "Load Colours From File")) {
+    if (!IsBlank(name) && FileExists(name) && LoadText(name, text, "Load Colours From File")) {
         Colours = ReadColourFile(text);
     }
     form_.RefreshImg();
@@ -136,7 +132,7 @@ void FileCommands::mnuOptions_Load_Click() {
 void FileCommands::mnuOptions_Save_Click() {
     const std::string name =
         GetFileName("rgb", "Save Colours To File", ColourFilter, ProgramFolder(), false);
-    if (BlankName(name)) return;
+    if (IsBlank(name)) return;
     SaveFile(name, WriteColourFile(Colours), "Save Colours To File");
 }
 
