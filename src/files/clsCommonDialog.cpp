@@ -25,15 +25,17 @@ std::string FilterToStoredForm(std::string vData) {
 
 clsCommonDialog::clsCommonDialog() { setFilter("All Files (*.*)|*.*"); }
 
-void clsCommonDialog::ShowSave() {
-    if (!Show(true) && CancelError_) {
-        throw RunTimeError(CancelErrorNumber, "Run-time error", "Cancel was selected");
-    }
+bool clsCommonDialog::ShowSave() {
+    const bool chosen = Show(true);
+    if (!chosen && CancelError_)
+        LastError_ = RunTimeError{CancelErrorNumber, "Run-time error", "Cancel was selected"};
+    return chosen;
 }
 
-void clsCommonDialog::ShowOpen() { Show(false); }
+bool clsCommonDialog::ShowOpen() { return Show(false); }
 
 bool clsCommonDialog::Show(bool save) {
+    LastError_.reset();
     platform::FileDialogRecord r;
     r.file = FileName_;
     const std::size_t fileChars = static_cast<std::size_t>(std::max<int>(MaxFileSize_ + 1, 0));
