@@ -207,30 +207,23 @@ bool QImageSurface::Ellipse(float x, float y, float r, float aspect, std::uint32
     // Where the outline is flatter than 45 degrees, one pixel per column; where it is steeper,
     // one pixel per row. The two bands overlap by a pixel so that the outline has no gaps.
     const double diag = std::sqrt(rx * rx + ry * ry);
-    if (rx > 0) {
-        const double reach = rx * rx / diag + 1;
-        const double lo = std::max(std::ceil(cx - std::min(reach, rx)), 0.0);
-        const double hi = std::min(std::floor(cx + std::min(reach, rx)), w - 1.0);
-        for (double col = lo; col <= hi; ++col) {
-            const double t = (col - cx) / rx;
-            const double dy = ry * std::sqrt(std::max(0.0, 1 - t * t));
-            const int c = static_cast<int>(col);
-            Plot(c, PixelClamped(cy - dy, h), pixel);
-            Plot(c, PixelClamped(cy + dy, h), pixel);
+    // One band, told along its own axis (radius, centre and size along it, then across it);
+    // plot takes the pixel in the same order.
+    const auto band = [&](double ra, double rc, double ca, double cc, int na, int nc, auto plot) {
+        if (ra <= 0) return;
+        const double reach = ra * ra / diag + 1;
+        const double lo = std::max(std::ceil(ca - std::min(reach, ra)), 0.0);
+        const double hi = std::min(std::floor(ca + std::min(reach, ra)), na - 1.0);
+        for (double along = lo; along <= hi; ++along) {
+            const double t = (along - ca) / ra;
+            const double across = rc * std::sqrt(std::max(0.0, 1 - t * t));
+            const int a = static_cast<int>(along);
+            plot(a, PixelClamped(cc - across, nc));
+            plot(a, PixelClamped(cc + across, nc));
         }
-    }
-    if (ry > 0) {
-        const double reach = ry * ry / diag + 1;
-        const double lo = std::max(std::ceil(cy - std::min(reach, ry)), 0.0);
-        const double hi = std::min(std::floor(cy + std::min(reach, ry)), h - 1.0);
-        for (double row = lo; row <= hi; ++row) {
-            const double t = (row - cy) / ry;
-            const double dx = rx * std::sqrt(std::max(0.0, 1 - t * t));
-            const int rr = static_cast<int>(row);
-            Plot(PixelClamped(cx - dx, w), rr, pixel);
-            Plot(PixelClamped(cx + dx, w), rr, pixel);
-        }
-    }
+    };
+    band(rx, ry, cx, cy, w, h, [&](int col, int row) { Plot(col, row, pixel); });
+    band(ry, rx, cy, cx, h, w, [&](int row, int col) { Plot(col, row, pixel); });
     return true;
 }
 
