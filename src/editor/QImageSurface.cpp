@@ -4,17 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/PackedColour.h"
+
 namespace vexlin {
 namespace {
-
-// 0x00BBGGRR to the image's 0xFFRRGGBB.
-std::uint32_t ToPixel(std::uint32_t c) {
-    return 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
-}
-
-std::uint32_t FromPixel(std::uint32_t p) {
-    return ((p & 0xFFu) << 16) | (p & 0xFF00u) | ((p >> 16) & 0xFFu);
-}
 
 // A coordinate's pixel: round half to even. Far-off values are pinned just outside the range
 // [0, size), which keeps every side or span that lies outside still outside and never
@@ -73,7 +66,7 @@ QImageSurface::QImageSurface(int width, int height)
     // 96 dpi, so that the canvas font's 9 points are 12 pixels on every screen.
     image_.setDotsPerMeterX(3780);
     image_.setDotsPerMeterY(3780);
-    image_.fill(ToPixel(back_));
+    image_.fill(ToArgb(back_));
     font_ = QFont(QStringLiteral("Courier New"));
     font_.setPointSize(9);
     font_.setWeight(QFont::Normal);
@@ -86,7 +79,7 @@ int QImageSurface::Height() const { return h_; }
 void QImageSurface::SetBackColour(std::uint32_t colour) { back_ = colour & 0xFFFFFFu; }
 std::uint32_t QImageSurface::BackColour() const { return back_; }
 
-void QImageSurface::Clear() { image_.fill(ToPixel(back_)); }
+void QImageSurface::Clear() { image_.fill(ToArgb(back_)); }
 
 void QImageSurface::HSpan(int y, int xa, int xb, std::uint32_t pixel) {
     if (y < 0 || y >= h_) return;
@@ -134,7 +127,7 @@ void QImageSurface::Line(float x1, float y1, float x2, float y2, std::uint32_t c
     const std::int64_t dx = ex - sx, dy = ey - sy;
     const std::int64_t adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
     const int stepX = dx < 0 ? -1 : 1, stepY = dy < 0 ? -1 : 1;
-    const std::uint32_t pixel = ToPixel(colour);
+    const std::uint32_t pixel = ToArgb(colour);
     const int w = w_, h = h_;
 
     // Bresenham in closed form: step i along the major axis puts the minor axis at
@@ -173,7 +166,7 @@ void QImageSurface::Box(float x1, float y1, float x2, float y2, std::uint32_t co
     const int w = w_, h = h_;
     const int l = PixelClamped(x1, w), r = PixelClamped(x2, w);
     const int t = PixelClamped(y1, h), b = PixelClamped(y2, h);
-    const std::uint32_t pixel = ToPixel(colour);
+    const std::uint32_t pixel = ToArgb(colour);
     BeginWrite();
     HSpan(t, l, r, pixel);
     HSpan(b, l, r, pixel);
@@ -189,7 +182,7 @@ void QImageSurface::FilledBox(float x1, float y1, float x2, float y2, std::uint3
     if (t > b) std::swap(t, b);
     t = std::max(t, 0);
     b = std::min(b, h - 1);
-    const std::uint32_t pixel = ToPixel(colour);
+    const std::uint32_t pixel = ToArgb(colour);
     BeginWrite();
     for (int y = t; y <= b; ++y) HSpan(y, l, r, pixel);
 }
@@ -204,7 +197,7 @@ bool QImageSurface::Ellipse(float x, float y, float r, float aspect, std::uint32
     const double rx = aspect < 1 ? rad : rad / aspect;
     const double ry = aspect < 1 ? rad * aspect : rad;
     const double cx = x, cy = y;
-    const std::uint32_t pixel = ToPixel(colour);
+    const std::uint32_t pixel = ToArgb(colour);
     const int w = w_, h = h_;
     BeginWrite();
     if (rad == 0) {
@@ -214,30 +207,23 @@ bool QImageSurface::Ellipse(float x, float y, float r, float aspect, std::uint32
     // Where the outline is flatter than 45 degrees, one pixel per column; where it is steeper,
     // one pixel per row. The two bands overlap by a pixel so that the outline has no gaps.
     const double diag = std::sqrt(rx * rx + ry * ry);
-    if (rx > 0) {
-        const double reach = rx * rx / diag + 1;
-        const double lo = std::max(std::ceil(cx - std::min(reach, rx)), 0.0);
-        const double hi = std::min(std::floor(cx + std::min(reach, rx)), w - 1.0);
-        for (double col = lo; col <= hi; ++col) {
-            const double t = (col - cx) / rx;
-            const double dy = ry * std::sqrt(std::max(0.0, 1 - t * t));
-            const int c = static_cast<int>(col);
-            Plot(c, PixelClamped(cy - dy, h), pixel);
-            Plot(c, PixelClamped(cy + dy, h), pixel);
+    // One band, told along its own axis (radius, centre and size along it, then across it);
+    // plot takes the pixel in the same order.
+    const auto band = [&](double ra, double rc, double ca, double cc, int na, int nc, auto plot) {
+        if (ra <= 0) return;
+        const double reach = ra * ra / diag + 1;
+        const double lo = std::max(std::ceil(ca - std::min(reach, ra)), 0.0);
+        const double hi = std::min(std::floor(ca + std::min(reach, ra)), na - 1.0);
+        for (double along = lo; along <= hi; ++along) {
+            const double t = (along - ca) / ra;
+            const double across = rc * std::sqrt(std::max(0.0, 1 - t * t));
+            const int a = static_cast<int>(along);
+            plot(a, PixelClamped(cc - across, nc));
+            plot(a, PixelClamped(cc + across, nc));
         }
-    }
-    if (ry > 0) {
-        const double reach = ry * ry / diag + 1;
-        const double lo = std::max(std::ceil(cy - std::min(reach, ry)), 0.0);
-        const double hi = std::min(std::floor(cy + std::min(reach, ry)), h - 1.0);
-        for (double row = lo; row <= hi; ++row) {
-            const double t = (row - cy) / ry;
-            const double dx = rx * std::sqrt(std::max(0.0, 1 - t * t));
-            const int rr = static_cast<int>(row);
-            Plot(PixelClamped(cx - dx, w), rr, pixel);
-            Plot(PixelClamped(cx + dx, w), rr, pixel);
-        }
-    }
+    };
+    band(rx, ry, cx, cy, w, h, [&](int col, int row) { Plot(col, row, pixel); });
+    band(ry, rx, cy, cx, h, w, [&](int row, int col) { Plot(col, row, pixel); });
     return true;
 }
 
@@ -245,7 +231,7 @@ std::int64_t QImageSurface::Point(float x, float y) const {
     if (!Finite(x, y)) return -1;
     const int px = PixelClamped(x, w_), py = PixelClamped(y, h_);
     if (px < 0 || py < 0 || px >= w_ || py >= h_) return -1;
-    return FromPixel(reinterpret_cast<const std::uint32_t*>(image_.constScanLine(py))[px]);
+    return FromArgb(reinterpret_cast<const std::uint32_t*>(image_.constScanLine(py))[px]);
 }
 
 void QImageSurface::PSet(float x, float y, std::uint32_t colour) {
@@ -253,7 +239,7 @@ void QImageSurface::PSet(float x, float y, std::uint32_t colour) {
     curY_ = y;
     if (!Finite(x, y)) return;
     BeginWrite();
-    Plot(PixelClamped(x, w_), PixelClamped(y, h_), ToPixel(colour));
+    Plot(PixelClamped(x, w_), PixelClamped(y, h_), ToArgb(colour));
 }
 
 void QImageSurface::SetForeColour(std::uint32_t colour) { fore_ = colour & 0xFFFFFFu; }
@@ -302,7 +288,7 @@ void QImageSurface::DrawTextDirect(std::string_view text, int x, int y) {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     painter.setFont(font_);
-    painter.setPen(QColor::fromRgb(ToPixel(fore_)));
+    painter.setPen(QColor::fromRgb(ToArgb(fore_)));
     const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     painter.drawText(QPointF(x, y + painter.fontMetrics().ascent()), s);
 }
@@ -319,7 +305,7 @@ void QImageSurface::Print(std::string_view text) {
         DrawTextDirect(text, px, py);
         return;
     }
-    const std::uint32_t pixel = ToPixel(fore_);
+    const std::uint32_t pixel = ToArgb(fore_);
     const std::vector<InkRun>& ink = InkOf(text);
     BeginWrite();
     const int w = w_, h = h_;

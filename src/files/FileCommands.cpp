@@ -2,16 +2,16 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
-#include <string_view>
 
 #include "editor/Form1.h"
+#include "files/LoadText.h"
 #include "files/SaveText.h"
 #include "files/modCommon.h"
 #include "formats/ColourFile.h"
 #include "formats/DrawingFile.h"
 #include "model/Number.h"
+#include "model/Text.h"
 #include "platform/Prompts.h"
 
 namespace vexlin {
@@ -22,10 +22,6 @@ constexpr const char* ColourFilter = "Vexlin Colour Files (*.rgb)|*.rgb|All File
 
 std::string ProgramFolder() { return QCoreApplication::applicationDirPath().toStdString(); }
 
-bool BlankName(std::string_view name) {
-    return name.find_first_not_of(' ') == std::string_view::npos;
-}
-
 bool FileExists(const std::string& name) { return QFileInfo::exists(QString::fromStdString(name)); }
 
 void Complain(const std::string& text, const std::string& title) {
@@ -33,31 +29,21 @@ void Complain(const std::string& text, const std::string& title) {
                                platform::MsgIcon::Critical, platform::MsgAnswer::Ok);
 }
 
-bool SaveFile(const std::string& name, const std::string& text, const std::string& title) {
-    const std::string reason = SaveText(name, text);
+// The loader and the saver say why they failed; the message is the command's. True when
+// reason is empty, that is when nothing failed.
+bool Succeeded(const std::string& reason, const std::string& name, const char* failed,
+               const std::string& title) {
     if (reason.empty()) return true;
-    Complain("The file \"" + name + "\" could not be saved.\n" + reason, title);
+    Complain("The file \"" + name + "\" could not be " + failed + ".\n" + reason, title);
     return false;
 }
 
-// All of it or nothing, so that a failed read leaves the drawing and the palette as they are.
-bool LoadText(const std::string& name, std::string& text, const std::string& title) {
-    QFile file(QString::fromStdString(name));
-    QString reason;
-    if (QFileInfo(file).isDir()) {
-        reason = QStringLiteral("It is a folder.");
-    } else if (!file.open(QIODevice::ReadOnly)) {
-        reason = file.errorString();
-    } else {
-        const QByteArray data = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            reason = file.errorString();
-        else
-            text.assign(data.constData(), std::size_t(data.size()));
-    }
-    if (reason.isEmpty()) return true;
-    Complain("The file \"" + name + "\" could not be read.\n" + reason.toStdString(), title);
-    return false;
+bool SaveFile(const std::string& name, const std::string& text, const std::string& title) {
+    return Succeeded(SaveText(name, text), name, "saved", title);
+}
+
+bool LoadFile(const std::string& name, std::string& text, const std::string& title) {
+    return Succeeded(LoadText(name, text), name, "read", title);
 }
 
 std::string UnwritableReason(const ShapeData& shape, std::size_t index) {
@@ -99,9 +85,9 @@ void FileCommands::mnuFile_New_Click() {
 void FileCommands::mnuFile_Open_Click() {
     const std::string name =
         GetFileName("gpv", "Open Drawing", DrawingFilter, ProgramFolder(), true);
-    if (BlankName(name) || !FileExists(name)) return;
+    if (IsBlank(name) || !FileExists(name)) return;
     std::string text;
-    if (!LoadText(name, text, "Open Drawing")) return;
+    if (!LoadFile(name, text, "Open Drawing")) return;
     Shapes = ReadDrawingFile(text);
     mnuOptions_Load_Click();
 }
@@ -113,7 +99,7 @@ bool FileCommands::SaveDrawing() {
     }
     const std::string name =
         GetFileName("gpv", "Save Drawing", DrawingFilter, ProgramFolder(), false);
-    if (BlankName(name)) return false;
+    if (IsBlank(name)) return false;
     return SaveFile(name, WriteDrawingFile(Shapes), "Save Drawing");
 }
 
@@ -127,7 +113,7 @@ void FileCommands::mnuOptions_Load_Click() {
     const std::string name =
         GetFileName("rgb", "Load Colours From File", ColourFilter, ProgramFolder(), true);
     std::string text;
-    if (!BlankName(name) && FileExists(name) && LoadText(name, text, "Load Colours From File")) {
+    if (!IsBlank(name) && FileExists(name) && LoadFile(name, text, "Load Colours From File")) {
         Colours = ReadColourFile(text);
     }
     form_.RefreshImg();
@@ -136,7 +122,7 @@ void FileCommands::mnuOptions_Load_Click() {
 void FileCommands::mnuOptions_Save_Click() {
     const std::string name =
         GetFileName("rgb", "Save Colours To File", ColourFilter, ProgramFolder(), false);
-    if (BlankName(name)) return;
+    if (IsBlank(name)) return;
     SaveFile(name, WriteColourFile(Colours), "Save Colours To File");
 }
 

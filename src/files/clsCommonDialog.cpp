@@ -1,20 +1,14 @@
 #include "files/clsCommonDialog.h"
 
 #include <algorithm>
-#include <string_view>
 
+#include "model/Text.h"
 #include "platform/FileDialogs.h"
 
 namespace vexlin {
 namespace {
 
 constexpr std::int32_t TitleCapacity = 260;
-
-std::string TrimBlanks(std::string_view s) {
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return std::string(s);
-}
 
 bool EndsWithTwoNuls(const std::string& s) {
     return s.size() >= 2 && s[s.size() - 1] == '\0' && s[s.size() - 2] == '\0';
@@ -31,15 +25,17 @@ std::string FilterToStoredForm(std::string vData) {
 
 clsCommonDialog::clsCommonDialog() { setFilter("All Files (*.*)|*.*"); }
 
-void clsCommonDialog::ShowSave() {
-    if (!Show(true) && CancelError_) {
-        throw RunTimeError(CancelErrorNumber, "Run-time error", "Cancel was selected");
-    }
+bool clsCommonDialog::ShowSave() {
+    const bool chosen = Show(true);
+    if (!chosen && CancelError_)
+        LastError_ = RunTimeError{CancelErrorNumber, "Run-time error", "Cancel was selected"};
+    return chosen;
 }
 
-void clsCommonDialog::ShowOpen() { Show(false); }
+bool clsCommonDialog::ShowOpen() { return Show(false); }
 
 bool clsCommonDialog::Show(bool save) {
+    LastError_.reset();
     platform::FileDialogRecord r;
     r.file = FileName_;
     const std::size_t fileChars = static_cast<std::size_t>(std::max<int>(MaxFileSize_ + 1, 0));
@@ -66,8 +62,8 @@ bool clsCommonDialog::Show(bool save) {
     FileName_ = std::string(platform::BufferText(r.file));
     FileTitle_ = std::string(platform::BufferText(r.fileTitle));
     FileExt_ = static_cast<std::int16_t>(r.extensionOffset);
-    Filter_ = TrimBlanks(r.filter);
-    InitDir_ = TrimBlanks(r.initialDir);
+    Filter_ = std::string(TrimBlanks(r.filter));
+    InitDir_ = std::string(TrimBlanks(r.initialDir));
     FilterIndex_ = static_cast<std::int16_t>(r.filterIndex);
     return true;
 }

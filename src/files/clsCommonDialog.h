@@ -2,20 +2,14 @@
 // The open and save dialogs behind a set of properties: set the inputs, show, read the results.
 // A dialog that ends without a chosen file changes no property.
 #include <cstdint>
-#include <stdexcept>
+#include <optional>
 #include <string>
 
 namespace vexlin {
 
-// A run-time error as the program raises it: a number, where it came from, what happened.
-class RunTimeError : public std::runtime_error {
-public:
-    RunTimeError(int number, std::string source, std::string description)
-        : std::runtime_error(description),
-          Number(number),
-          Source(std::move(source)),
-          Description(std::move(description)) {}
-    int Number;
+// A run-time error as the program records it: a number, where it came from, what happened.
+struct RunTimeError {
+    int Number = 0;
     std::string Source;
     std::string Description;
 };
@@ -34,8 +28,13 @@ public:
     void sethwnd(std::int32_t vData) { hwnd_ = vData; }
     std::int32_t hwnd() const { return hwnd_; }
 
-    void ShowSave();  // throws RunTimeError 32755 on a cancel while CancelError is set
-    void ShowOpen();
+    // Each is true when a file was chosen. A save that ends without one while CancelError is set
+    // records error 32755 in LastError instead of throwing it, so that no dialog shown from a
+    // menu command can end in an exception; nothing in the program sets CancelError.
+    bool ShowSave();
+    bool ShowOpen();
+    // The error the last ShowSave or ShowOpen raised, if any.
+    const std::optional<RunTimeError>& LastError() const { return LastError_; }
 
     void setMaxFileSize(std::int16_t vData) { MaxFileSize_ = vData; }
     std::int16_t MaxFileSize() const { return MaxFileSize_; }
@@ -73,6 +72,7 @@ private:
     std::string DialogTitle_;
     std::string defaultext_;
     bool CancelError_ = false;
+    std::optional<RunTimeError> LastError_;
 };
 
 }  // namespace vexlin

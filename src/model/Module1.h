@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/PackedColour.h"  // every colour of the program travels packed
 #include "model/Value.h"
 
 namespace vexlin {
@@ -39,11 +40,6 @@ struct ColourData {
 
     bool operator==(const ColourData&) const = default;
 };
-
-// Channels 0..255 packed 0x00BBGGRR, the form every colour of the program travels in.
-constexpr std::uint32_t PackedColour(std::uint32_t red, std::uint32_t green, std::uint32_t blue) {
-    return red | green << 8 | blue << 16;
-}
 
 // Process-wide, for the whole run. Never empty once the main window has loaded.
 extern std::vector<ShapeData> Shapes;

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "model/Text.h"
+
 namespace vexlin {
 namespace {
 
@@ -339,10 +341,7 @@ double LeadingNumber(std::string_view text) {
 }
 
 std::optional<double> SpelledNumber(std::string_view text) {
-    std::size_t b = 0, e = text.size();
-    while (b < e && text[b] == ' ') ++b;
-    while (e > b && text[e - 1] == ' ') --e;
-    Cursor c(text.substr(b, e - b), false);
+    Cursor c(TrimBlanks(text), false);
     const Decimal d = ReadDecimal(c, "eE");
     if (!d.anyDigit || d.exponentCut || !c.AtEnd()) return std::nullopt;
     const double v = Magnitude(d);

@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "model/Module1.h"
+#include "model/PackedColour.h"
 
 namespace vexlin {
 namespace {

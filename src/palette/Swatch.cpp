@@ -3,10 +3,12 @@
 #include <QPalette>
 #include <QWidget>
 
+#include "model/PackedColour.h"
+
 namespace vexlin {
 
 QColor ToQColor(std::uint32_t packed) {
-    return QColor(int(packed & 0xFF), int(packed >> 8 & 0xFF), int(packed >> 16 & 0xFF));
+    return QColor(int(RedOf(packed)), int(GreenOf(packed)), int(BlueOf(packed)));
 }
 
 void SetBackColour(QWidget& widget, std::uint32_t packed) {

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "model/Text.h"
 #include "platform/Modal.h"
 
 namespace vexlin::platform {
@@ -23,19 +24,13 @@ void WriteNulEnded(std::string& buffer, const std::string& text) {
     buffer[text.size()] = '\0';
 }
 
-std::string_view Trimmed(std::string_view s) {
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return s;
-}
-
 // One pattern list as the toolkit matches it: ";" separates patterns there, a blank here, and
 // "*.*" means every file, also one without a point in its name.
 QString QtPatterns(std::string_view pattern) {
     QStringList parts;
     while (!pattern.empty()) {
         std::size_t cut = pattern.find(';');
-        std::string_view one = Trimmed(pattern.substr(0, cut));
+        std::string_view one = vexlin::TrimBlanks(pattern.substr(0, cut));
         if (!one.empty()) {
             parts << (one == "*.*" ? QStringLiteral("*")
                                    : QString::fromUtf8(one.data(), qsizetype(one.size())));

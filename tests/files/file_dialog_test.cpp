@@ -85,15 +85,17 @@ TEST(CommonDialog, CancelErrorRaises32755OnlyFromSave) {
     ScriptedFileDialogs dialogs;
     clsCommonDialog d;
     d.setCancelError(true);
-    EXPECT_NO_THROW(d.ShowOpen());
-    try {
-        d.ShowSave();
-        FAIL() << "no error raised";
-    } catch (const RunTimeError& e) {
-        EXPECT_EQ(e.Number, 32755);
-        EXPECT_EQ(e.Source, "Run-time error");
-        EXPECT_EQ(e.Description, "Cancel was selected");
-    }
+    EXPECT_FALSE(d.ShowOpen());
+    EXPECT_FALSE(d.LastError());
+    EXPECT_FALSE(d.ShowSave());
+    ASSERT_TRUE(d.LastError());
+    EXPECT_EQ(d.LastError()->Number, 32755);
+    EXPECT_EQ(d.LastError()->Source, "Run-time error");
+    EXPECT_EQ(d.LastError()->Description, "Cancel was selected");
+    // The error belongs to the dialog that raised it.
+    dialogs.choose("/tmp/a.gpv");
+    EXPECT_TRUE(d.ShowSave());
+    EXPECT_FALSE(d.LastError());
 }
 
 TEST(CommonDialog, GetFileNameKeepsOneObjectAndCarriesFlagsOnlyAfterAChoice) {
