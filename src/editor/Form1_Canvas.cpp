@@ -8,14 +8,13 @@
 #include "editor/CanvasWidget.h"
 #include "editor/Form1.h"
 #include "model/Number.h"
+#include "model/Text.h"
 #include "platform/Prompts.h"
 
 namespace vexlin {
 namespace {
 
 std::optional<std::int16_t> Round16(float v) { return RoundTo16(static_cast<double>(v)); }
-
-bool IsBlank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
 
 // Radius and aspect of an ellipse from its centre to the pointer. The aspect of a vertical
 // drag cannot be formed and counts as 0; a step that fails leaves its part at 0.

@@ -12,6 +12,7 @@
 #include "editor/Form1.h"
 #include "model/Module1.h"
 #include "model/Number.h"
+#include "model/PackedColour.h"
 #include "palette/Eyedropper.h"
 #include "palette/HueRamp.h"
 #include "palette/Swatch.h"
@@ -71,7 +72,7 @@ std::int64_t SpectrumBox::Point(float X, float Y) const {
     const double row = std::floor(Y);
     if (col < 0 || row < 0 || col >= picture_.width() || row >= picture_.height()) return -1;
     const QRgb p = picture_.pixel(int(col), int(row));
-    return PackedColour(qRed(p), qGreen(p), qBlue(p));
+    return FromArgb(p);
 }
 
 void SpectrumBox::paintEvent(QPaintEvent* event) {
