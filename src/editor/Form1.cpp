@@ -20,6 +20,7 @@
 #include "editor/Fonts.h"
 #include "editor/PanelStyle.h"
 #include "editor/Pictures.h"
+#include "editor/WidgetColours.h"
 
 namespace vexlin {
 namespace {
@@ -27,13 +28,6 @@ namespace {
 constexpr int ClientWidth = 661;
 constexpr int ClientHeight = 522;
 const QColor BackColour(248, 248, 248);
-
-void SetBackground(QWidget* w, const QColor& colour) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, colour);
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, QRect place, const QFont& font) {
     auto* l = new QLabel(text, parent);
@@ -97,12 +91,12 @@ void Form1::BuildControls() {
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowIcon(pictures::ProgramIcon());
-    SetBackground(this, BackColour);
+    SetBackColour(*this, BackColour);
     new CentreOnFirstShow(this);
 
     auto* central = new QWidget(this);
     central->setFixedSize(ClientWidth, ClientHeight);
-    SetBackground(central, BackColour);
+    SetBackColour(*central, BackColour);
     setCentralWidget(central);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -137,7 +131,7 @@ void Form1::BuildControls() {
     Picture2->setGeometry(56, 0, 417, 321);
     Picture2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Picture2->setPixmap(pictures::Bezel());
-    SetBackground(Picture2, BackColour);
+    SetBackColour(*Picture2, BackColour);
 
     Picture1 = new CanvasWidget(central);
     Picture1->move(56 + pictures::BezelScreenLeft, pictures::BezelScreenTop);
@@ -173,7 +167,7 @@ void Form1::BuildControls() {
     Command3->setFont(Verdana(11.25, true));
     picColour = new QLabel(colours);
     picColour->setGeometry(40, 16, 79, 25);
-    SetBackground(picColour, Qt::black);
+    SetBackColour(*picColour, QColor(Qt::black));
     Command4 = new QPushButton(">", colours);
     Command4->setGeometry(120, 16, 25, 25);
     Command4->setFont(Verdana(11.25, true));
@@ -188,11 +182,10 @@ void Form1::BuildControls() {
         l->setGeometry(20 + 40 * i, 56, 41, 15);
         l->setFont(Verdana());
         l->setAlignment(Qt::AlignCenter);
+        SetBackColour(*l, channelBack[i]);
         QPalette pal = l->palette();
-        pal.setColor(QPalette::Window, channelBack[i]);
         pal.setColor(QPalette::WindowText, channelInk[i]);
         l->setPalette(pal);
-        l->setAutoFillBackground(true);
         lblColour[i] = l;
     }
     Command5 = new QPushButton("Add a &colour...", colours);

@@ -6,9 +6,9 @@
 #include <array>
 
 #include "editor/Form1.h"
+#include "editor/WidgetColours.h"
 #include "model/Module1.h"
 #include "model/Number.h"
-#include "palette/Swatch.h"
 #include "palette/frmColours.h"
 #include "platform/Modal.h"
 #include "platform/Prompts.h"

@@ -1,13 +1,10 @@
 #pragma once
-// Back colours of the colour swatches (the palette panel's and the Add Colour preview).
+// Packed colours as Qt colours, for the Add Colour spectrum.
 #include <QColor>
 #include <cstdint>
-
-class QWidget;
 
 namespace vexlin {
 
 QColor ToQColor(std::uint32_t packed);  // from 0x00BBGGRR
-void SetBackColour(QWidget& widget, std::uint32_t packed);
 
 }  // namespace vexlin

@@ -10,6 +10,7 @@
 
 #include "editor/CanvasWidget.h"
 #include "editor/Form1.h"
+#include "editor/WidgetColours.h"
 #include "model/Module1.h"
 #include "model/Number.h"
 #include "palette/Eyedropper.h"
