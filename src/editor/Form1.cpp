@@ -21,6 +21,7 @@
 #include "editor/PanelStyle.h"
 #include "editor/Pictures.h"
 #include "editor/WidgetColours.h"
+#include "model/Number.h"
 
 namespace vexlin {
 namespace {
@@ -345,6 +346,20 @@ void Form1::SetCanvasBackColour(std::uint32_t colour) {
     Picture1->surface().SetBackColour(colour);
     Picture1->surface().Clear();
     Picture1->update();
+}
+
+void Form1::ShowPaletteEntry(std::int64_t index, const std::array<std::string, 3>& channelTexts,
+                             std::uint32_t screenColour) {
+    SetBackColour(*picColour, screenColour);
+    for (std::size_t i = 0; i < 3; ++i) {
+        lblColour[i]->setText(QString::fromStdString(channelTexts[i]));
+    }
+    lblDescColour->setText(QString::fromStdString("Custom " + PlainForm(index)));
+}
+
+void Form1::CheckSimulItem(std::int16_t index) {
+    for (QAction* item : mnuSimul_Simul) item->setChecked(false);
+    mnuSimul_Simul[std::size_t(index)]->setChecked(true);
 }
 
 }  // namespace vexlin

@@ -1,6 +1,8 @@
 #pragma once
 // The main window: its controls, its public state and its public operations. The palette and
-// file commands live in their own layers and reach the window only through what is public here.
+// file commands live in their own layers and reach the window only through what is public here:
+// they may read its controls and connect their signals, but change what the window shows only
+// through its operations.
 #include <QMainWindow>
 #include <array>
 #include <cstdint>
@@ -49,6 +51,12 @@ public:
     bool SpriteMode() const;
     // The canvas back colour (Picture1.BackColor), packed 0x00BBGGRR.
     void SetCanvasBackColour(std::uint32_t colour);
+    // The palette panel shows an entry: the swatch in screenColour (packed 0x00BBGGRR), the
+    // three channel labels as given and "Custom " + index. Callers decide what is shown.
+    void ShowPaletteEntry(std::int64_t index, const std::array<std::string, 3>& channelTexts,
+                          std::uint32_t screenColour);
+    // Checks Simulate item index (0..3) alone.
+    void CheckSimulItem(std::int16_t index);
 
     // ---- event handlers ----
     void Form_Load();
@@ -80,7 +88,8 @@ public:
     std::array<QLabel*, 2> Label1{};  // the sprite note and "Draw to page:"
     QPushButton* cmdSetMe = nullptr;
     QComboBox* Combo1 = nullptr;
-    // The palette panel in Frame1[0]; its behaviour belongs to the palette commands.
+    // The palette panel in Frame1[0]; its behaviour belongs to the palette commands, what it
+    // shows is set through ShowPaletteEntry.
     QPushButton* Command3 = nullptr;
     QLabel* picColour = nullptr;
     QPushButton* Command4 = nullptr;

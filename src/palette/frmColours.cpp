@@ -176,12 +176,12 @@ void frmColours::Command1_Click() {
     added.Green = Channel16(c[1]);
     added.Blue = Channel16(c[2]);
 
-    SetBackColour(*form_.picColour, PackedColour(added.Red, added.Green, added.Blue));
-    for (std::size_t i = 0; i < 3; ++i) {
-        form_.lblColour[i]->setText(QString::fromStdString(TrimmedSignBlank(c[i])));
-    }
     const auto last = std::int64_t(Colours.size()) - 1;
-    form_.lblDescColour->setText(QString::fromStdString("Custom " + PlainForm(last)));
+    // The labels show the channels as typed, limited but not rounded; the swatch shows the
+    // stored colour, under any simulation.
+    form_.ShowPaletteEntry(last,
+                           {TrimmedSignBlank(c[0]), TrimmedSignBlank(c[1]), TrimmedSignBlank(c[2])},
+                           PackedColour(added.Red, added.Green, added.Blue));
     form_.cColour = std::int32_t(last);
     accept();
 }
