@@ -14,12 +14,15 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
+#include <utility>
 
 #include "editor/CanvasWidget.h"
 #include "editor/CodePane.h"
 #include "editor/Fonts.h"
 #include "editor/PanelStyle.h"
 #include "editor/Pictures.h"
+#include "editor/WidgetColours.h"
+#include "model/Number.h"
 
 namespace vexlin {
 namespace {
@@ -28,19 +31,17 @@ constexpr int ClientWidth = 661;
 constexpr int ClientHeight = 522;
 const QColor BackColour(248, 248, 248);
 
-void SetBackground(QWidget* w, const QColor& colour) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, colour);
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
-
 QLabel* MakeLabel(QWidget* parent, const QString& text, QRect place, const QFont& font) {
     auto* l = new QLabel(text, parent);
     l->setGeometry(place);
     l->setFont(font);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return l;
+}
+
+// The objectName of member i of a control array: "Option1(0)".
+QString ArrayName(const char* name, int i) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
 }
 
 QPlainTextEdit* MakePane(QWidget* parent, QRect place) {
@@ -96,13 +97,14 @@ void Form1::BuildControls() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setObjectName("Form1");
     setWindowIcon(pictures::ProgramIcon());
-    SetBackground(this, BackColour);
+    SetBackColour(*this, BackColour);
     new CentreOnFirstShow(this);
 
     auto* central = new QWidget(this);
     central->setFixedSize(ClientWidth, ClientHeight);
-    SetBackground(central, BackColour);
+    SetBackColour(*central, BackColour);
     setCentralWidget(central);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -112,9 +114,11 @@ void Form1::BuildControls() {
         "Text", "Select/Move/Edit"};
     static const int tops[6] = {48, 80, 112, 144, 176, 8};
     Option1Group = new QButtonGroup(this);
+    Option1Group->setObjectName("Option1");
     Option1Group->setExclusive(true);
     for (int i = 0; i < 6; ++i) {
         auto* b = new QToolButton(central);
+        b->setObjectName(ArrayName("Option1", i));
         b->setGeometry(8, tops[i], 33, 33);
         b->setCheckable(true);
         b->setAutoRaise(false);
@@ -131,15 +135,18 @@ void Form1::BuildControls() {
 
     Label2[0] = MakeLabel(central, "X 0", QRect(8, 288, 41, 17), Verdana(8.25, true));
     Label2[1] = MakeLabel(central, "Y 0", QRect(8, 304, 41, 17), Verdana(8.25, true));
+    for (int i = 0; i < 2; ++i) Label2[i]->setObjectName(ArrayName("Label2", i));
 
     // The bezel shows the top-left of its picture, unscaled; the canvas sits in its window.
     Picture2 = new QLabel(central);
+    Picture2->setObjectName("Picture2");
     Picture2->setGeometry(56, 0, 417, 321);
     Picture2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Picture2->setPixmap(pictures::Bezel());
-    SetBackground(Picture2, BackColour);
+    SetBackColour(*Picture2, BackColour);
 
     Picture1 = new CanvasWidget(central);
+    Picture1->setObjectName("Picture1");
     Picture1->move(56 + pictures::BezelScreenLeft, pictures::BezelScreenTop);
     Picture1->setFont(NamedFont("Courier New", 9));
     Picture1->raise();
@@ -148,10 +155,13 @@ void Form1::BuildControls() {
     for (int i = 0; i < 2; ++i) {
         Label3[i] = MakeLabel(central, i == 0 ? "S H A P E S" : "C O L O U R",
                               QRect(40, i == 0 ? 336 : 432, 17, 89), Verdana());
+        Label3[i]->setObjectName(ArrayName("Label3", i));
         Label3[i]->setWordWrap(true);
     }
     txtOut = MakePane(central, QRect(56, 328, 601, 97));
     txtCol = MakePane(central, QRect(56, 432, 601, 81));
+    txtOut->setObjectName("txtOut");
+    txtCol->setObjectName("txtCol");
 
     // Made after the central widget, so that it outlives the controls that use it.
     auto* panelStyle = new PanelStyle;
@@ -161,6 +171,7 @@ void Form1::BuildControls() {
                                          QRect(488, 248, 161, 65)};
     for (int i = 0; i < 3; ++i) {
         Frame1[i] = new QGroupBox(QString::fromLatin1(frameTitles[i]), central);
+        Frame1[i]->setObjectName(ArrayName("Frame1", i));
         Frame1[i]->setStyle(panelStyle);
         Frame1[i]->setGeometry(framePlaces[i]);
         Frame1[i]->setFont(Verdana());
@@ -169,15 +180,19 @@ void Form1::BuildControls() {
     // The palette panel: only its layout lives here.
     QGroupBox* colours = Frame1[0];
     Command3 = new QPushButton("<", colours);
+    Command3->setObjectName("Command3");
     Command3->setGeometry(16, 16, 25, 25);
     Command3->setFont(Verdana(11.25, true));
     picColour = new QLabel(colours);
+    picColour->setObjectName("picColour");
     picColour->setGeometry(40, 16, 79, 25);
-    SetBackground(picColour, Qt::black);
+    SetBackColour(*picColour, QColor(Qt::black));
     Command4 = new QPushButton(">", colours);
+    Command4->setObjectName("Command4");
     Command4->setGeometry(120, 16, 25, 25);
     Command4->setFont(Verdana(11.25, true));
     lblDescColour = new QLabel("Custom 0", colours);
+    lblDescColour->setObjectName("lblDescColour");
     lblDescColour->setGeometry(0, 40, 161, 17);
     lblDescColour->setFont(Verdana());
     lblDescColour->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -185,29 +200,33 @@ void Form1::BuildControls() {
     static const QColor channelInk[3] = {Qt::white, Qt::black, Qt::white};
     for (int i = 0; i < 3; ++i) {
         auto* l = new QLabel("0", colours);
+        l->setObjectName(ArrayName("lblColour", i));
         l->setGeometry(20 + 40 * i, 56, 41, 15);
         l->setFont(Verdana());
         l->setAlignment(Qt::AlignCenter);
+        SetBackColour(*l, channelBack[i]);
         QPalette pal = l->palette();
-        pal.setColor(QPalette::Window, channelBack[i]);
         pal.setColor(QPalette::WindowText, channelInk[i]);
         l->setPalette(pal);
-        l->setAutoFillBackground(true);
         lblColour[i] = l;
     }
     Command5 = new QPushButton("Add a &colour...", colours);
+    Command5->setObjectName("Command5");
     Command5->setGeometry(16, 80, 129, 25);
 
     // The sprite frame.
     QGroupBox* sprite = Frame1[1];
     Check1 = new QCheckBox("This is a sprite", sprite);
+    Check1->setObjectName("Check1");
     Check1->setGeometry(8, 24, 145, 17);
     Check1->setFont(Verdana());
     Check1->setStyle(panelStyle);  // the box stands right of its caption
     Label1[0] = MakeLabel(sprite, "(adds meX, meY to each object's co-ordinates)",
                           QRect(8, 40, 145, 33), Verdana(8.25, false, true));
+    Label1[0]->setObjectName(ArrayName("Label1", 0));
     Label1[0]->setWordWrap(true);
     cmdSetMe = new QPushButton("Set meX, meY hot spot", sprite);
+    cmdSetMe->setObjectName("cmdSetMe");
     cmdSetMe->setGeometry(8, 72, 145, 25);
     cmdSetMe->setFont(Verdana());
     cmdSetMe->setCursor(Qt::ArrowCursor);
@@ -216,7 +235,9 @@ void Form1::BuildControls() {
     // The screen-page frame.
     QGroupBox* page = Frame1[2];
     Label1[1] = MakeLabel(page, "Draw to page:", QRect(8, 16, 145, 17), Verdana());
+    Label1[1]->setObjectName(ArrayName("Label1", 1));
     Combo1 = new QComboBox(page);
+    Combo1->setObjectName("Combo1");
     Combo1->setGeometry(8, 32, 145, 21);
     Combo1->setFont(NamedFont("Courier", 9.75));
     Combo1->setEditable(true);
@@ -235,7 +256,7 @@ void Form1::BuildMenus() {
     mnuFile_Open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     mnuFile_Save = mnuFile->addAction("&Save Drawing && Colours...");
     mnuFile_Save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    mnuFile->addSeparator();
+    mnuFile->addSeparator()->setObjectName("mnuFile_Seperator");  // the design's spelling
     mnuFile_Quit = mnuFile->addAction("E&xit");
 
     mnuEdit = bar->addMenu("&Edit");
@@ -249,7 +270,7 @@ void Form1::BuildMenus() {
     mnuEdit_Back = mnuEdit->addAction("Send To &Back");
     mnuEdit_Back->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
     mnuEdit_Back->setEnabled(false);
-    mnuEdit->addSeparator();
+    mnuEdit->addSeparator()->setObjectName("mnuEdit_Sep");
     mnuEdit_ChangeColour = mnuEdit->addAction("&Change Shape Colour");
     mnuEdit_ChangeColour->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Insert));
     mnuEdit->setEnabled(false);
@@ -263,7 +284,7 @@ void Form1::BuildMenus() {
     mnuOptions_Add = mnuOptions->addAction("&Add Colour...");
     mnuOptions_Add->setShortcut(QKeySequence(Qt::Key_F4));
     mnuOptions_ClearColours = mnuOptions->addAction("&Clear Colours");
-    mnuOptions->addSeparator();
+    mnuOptions->addSeparator()->setObjectName("mnuOptions_sep");
     mnuOptions_Refresh = mnuOptions->addAction("&Refresh");
     mnuOptions_Refresh->setShortcut(QKeySequence(Qt::Key_F5));
     mnuOptions_Simul = mnuOptions->addMenu("&Simulate");
@@ -273,6 +294,7 @@ void Form1::BuildMenus() {
     for (int i = 0; i < 4; ++i) {
         // Plain checkable items: the Simulate handler does the unchecking itself.
         mnuSimul_Simul[i] = mnuOptions_Simul->addAction(QString::fromLatin1(modes[i]));
+        mnuSimul_Simul[i]->setObjectName(ArrayName("mnuSimul_Simul", i));
         mnuSimul_Simul[i]->setCheckable(true);
         mnuSimul_Simul[i]->setShortcut(QKeySequence(modeKeys[i]));
     }
@@ -283,6 +305,31 @@ void Form1::BuildMenus() {
     mnuHelp_About->setShortcut(QKeySequence(Qt::Key_F1));
     mnuHelp_Guide = mnuHelp->addAction("&Online guide...");
     mnuHelp_Guide->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
+
+    const std::pair<QObject*, const char*> names[] = {
+        {mnuFile, "mnuFile"},
+        {mnuFile_New, "mnuFile_New"},
+        {mnuFile_Open, "mnuFile_Open"},
+        {mnuFile_Save, "mnuFile_Save"},
+        {mnuFile_Quit, "mnuFile_Quit"},
+        {mnuEdit, "mnuEdit"},
+        {mnuEdit_Delete, "mnuEdit_Delete"},
+        {mnuEdit_EditShape, "mnuEdit_EditShape"},
+        {mnuEdit_Front, "mnuEdit_Front"},
+        {mnuEdit_Back, "mnuEdit_Back"},
+        {mnuEdit_ChangeColour, "mnuEdit_ChangeColour"},
+        {mnuOptions, "mnuOptions"},
+        {mnuOptions_Load, "mnuOptions_Load"},
+        {mnuOptions_Save, "mnuOptions_Save"},
+        {mnuOptions_Add, "mnuOptions_Add"},
+        {mnuOptions_ClearColours, "mnuOptions_ClearColours"},
+        {mnuOptions_Refresh, "mnuOptions_Refresh"},
+        {mnuOptions_Simul, "mnuOptions_Simul"},
+        {mnuHelp, "mnuHelp"},
+        {mnuHelp_About, "mnuHelp_About"},
+        {mnuHelp_Guide, "mnuHelp_Guide"},
+    };
+    for (const auto& [item, name] : names) item->setObjectName(name);
 }
 
 void Form1::WireEvents() {
@@ -352,6 +399,20 @@ void Form1::SetCanvasBackColour(std::uint32_t colour) {
     Picture1->surface().SetBackColour(colour);
     Picture1->surface().Clear();
     Picture1->update();
+}
+
+void Form1::ShowPaletteEntry(std::int64_t index, const std::array<std::string, 3>& channelTexts,
+                             std::uint32_t screenColour) {
+    SetBackColour(*picColour, screenColour);
+    for (std::size_t i = 0; i < 3; ++i) {
+        lblColour[i]->setText(QString::fromStdString(channelTexts[i]));
+    }
+    lblDescColour->setText(QString::fromStdString("Custom " + PlainForm(index)));
+}
+
+void Form1::CheckSimulItem(std::int16_t index) {
+    for (QAction* item : mnuSimul_Simul) item->setChecked(false);
+    mnuSimul_Simul[std::size_t(index)]->setChecked(true);
 }
 
 }  // namespace vexlin

@@ -1,6 +1,8 @@
 #pragma once
 // The main window: its controls, its public state and its public operations. The palette and
-// file commands live in their own layers and reach the window only through what is public here.
+// file commands live in their own layers and reach the window only through what is public here:
+// they may read its controls and connect their signals, but change what the window shows only
+// through its operations.
 #include <QMainWindow>
 #include <array>
 #include <cstdint>
@@ -49,6 +51,12 @@ public:
     bool SpriteMode() const;
     // The canvas back colour (Picture1.BackColor), packed 0x00BBGGRR.
     void SetCanvasBackColour(std::uint32_t colour);
+    // The palette panel shows an entry: the swatch in screenColour (packed 0x00BBGGRR), the
+    // three channel labels as given and "Custom " + index. Callers decide what is shown.
+    void ShowPaletteEntry(std::int64_t index, const std::array<std::string, 3>& channelTexts,
+                          std::uint32_t screenColour);
+    // Checks Simulate item index (0..3) alone.
+    void CheckSimulItem(std::int16_t index);
 
     // ---- event handlers ----
     void Form_Load();
@@ -67,50 +75,52 @@ public:
     void mnuHelp_Guide_Click();
 
     // ---- controls ----
-    std::array<QToolButton*, 6> Option1{};
-    QButtonGroup* Option1Group = nullptr;
-    std::array<QLabel*, 2> Label2{};  // pointer X and Y
-    QLabel* Picture2 = nullptr;       // the console bezel
-    CanvasWidget* Picture1 = nullptr;
-    std::array<QLabel*, 2> Label3{};  // the vertical pane labels
-    QPlainTextEdit* txtOut = nullptr;
-    QPlainTextEdit* txtCol = nullptr;
-    std::array<QGroupBox*, 3> Frame1{};
-    QCheckBox* Check1 = nullptr;
-    std::array<QLabel*, 2> Label1{};  // the sprite note and "Draw to page:"
-    QPushButton* cmdSetMe = nullptr;
-    QComboBox* Combo1 = nullptr;
-    // The palette panel in Frame1[0]; its behaviour belongs to the palette commands.
-    QPushButton* Command3 = nullptr;
-    QLabel* picColour = nullptr;
-    QPushButton* Command4 = nullptr;
-    QLabel* lblDescColour = nullptr;
-    std::array<QLabel*, 3> lblColour{};
-    QPushButton* Command5 = nullptr;
+    // Each objectName is the control's name here; a member of an array is "Option1(0)".
+    std::array<QToolButton*, 6> Option1{};  // the tool buttons, indexed by Tool
+    QButtonGroup* Option1Group = nullptr;   // keeps one of Option1 pressed
+    std::array<QLabel*, 2> Label2{};        // pointer X and Y
+    QLabel* Picture2 = nullptr;             // the console bezel
+    CanvasWidget* Picture1 = nullptr;       // the canvas
+    std::array<QLabel*, 2> Label3{};        // the vertical pane labels
+    QPlainTextEdit* txtOut = nullptr;       // the shape code pane
+    QPlainTextEdit* txtCol = nullptr;       // the palette code pane
+    std::array<QGroupBox*, 3> Frame1{};     // the frames "Colours", "Sprite" and "Screenpage"
+    QCheckBox* Check1 = nullptr;            // "This is a sprite"
+    std::array<QLabel*, 2> Label1{};        // the sprite note and "Draw to page:"
+    QPushButton* cmdSetMe = nullptr;        // starts placing the hot spot
+    QComboBox* Combo1 = nullptr;            // the screen page
+    // The palette panel in Frame1[0]; its behaviour belongs to the palette commands, what it
+    // shows is set through ShowPaletteEntry.
+    QPushButton* Command3 = nullptr;     // "<", the previous entry
+    QLabel* picColour = nullptr;         // the swatch
+    QPushButton* Command4 = nullptr;     // ">", the next entry
+    QLabel* lblDescColour = nullptr;     // "Custom " and the entry's index
+    std::array<QLabel*, 3> lblColour{};  // the entry's red, green and blue
+    QPushButton* Command5 = nullptr;     // opens Add Colour
 
-    // ---- menus ----
-    QMenu* mnuFile = nullptr;
-    QAction* mnuFile_New = nullptr;
-    QAction* mnuFile_Open = nullptr;
-    QAction* mnuFile_Save = nullptr;
-    QAction* mnuFile_Quit = nullptr;
-    QMenu* mnuEdit = nullptr;
-    QAction* mnuEdit_Delete = nullptr;
-    QAction* mnuEdit_EditShape = nullptr;
-    QAction* mnuEdit_Front = nullptr;
-    QAction* mnuEdit_Back = nullptr;
-    QAction* mnuEdit_ChangeColour = nullptr;
-    QMenu* mnuOptions = nullptr;
-    QAction* mnuOptions_Load = nullptr;
-    QAction* mnuOptions_Save = nullptr;
-    QAction* mnuOptions_Add = nullptr;
-    QAction* mnuOptions_ClearColours = nullptr;
-    QAction* mnuOptions_Refresh = nullptr;
-    QMenu* mnuOptions_Simul = nullptr;
-    std::array<QAction*, 4> mnuSimul_Simul{};
-    QMenu* mnuHelp = nullptr;
-    QAction* mnuHelp_About = nullptr;
-    QAction* mnuHelp_Guide = nullptr;
+    // ---- menus ---- (named by menu path, objectNames alike)
+    QMenu* mnuFile = nullptr;                    // "&File"
+    QAction* mnuFile_New = nullptr;              // "&New Drawing"
+    QAction* mnuFile_Open = nullptr;             // "&Open Drawing && Colours..."
+    QAction* mnuFile_Save = nullptr;             // "&Save Drawing && Colours..."
+    QAction* mnuFile_Quit = nullptr;             // "E&xit"
+    QMenu* mnuEdit = nullptr;                    // enabled with the select tool
+    QAction* mnuEdit_Delete = nullptr;           // deletes the selected shape
+    QAction* mnuEdit_EditShape = nullptr;        // opens Shape Data
+    QAction* mnuEdit_Front = nullptr;            // shown disabled, does nothing
+    QAction* mnuEdit_Back = nullptr;             // shown disabled, does nothing
+    QAction* mnuEdit_ChangeColour = nullptr;     // shown enabled, does nothing
+    QMenu* mnuOptions = nullptr;                 // "&Options"
+    QAction* mnuOptions_Load = nullptr;          // loads a colour file
+    QAction* mnuOptions_Save = nullptr;          // saves a colour file
+    QAction* mnuOptions_Add = nullptr;           // opens Add Colour
+    QAction* mnuOptions_ClearColours = nullptr;  // resets the palette to one black entry
+    QAction* mnuOptions_Refresh = nullptr;       // RefreshImg
+    QMenu* mnuOptions_Simul = nullptr;           // "&Simulate"
+    std::array<QAction*, 4> mnuSimul_Simul{};    // the Simulate modes; the checked one rules
+    QMenu* mnuHelp = nullptr;                    // "&Help"
+    QAction* mnuHelp_About = nullptr;            // opens the About box
+    QAction* mnuHelp_Guide = nullptr;            // opens the online guide
 
 private:
     void BuildControls();  // layout, pictures, fonts, start states

@@ -45,12 +45,14 @@ QFont LabelFont(bool bold = false, bool underline = false) {
 frmAbout::frmAbout(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About"));
     setFixedSize(385, 361);
     const QIcon icon = owner ? owner->windowIcon() : QApplication::windowIcon();
     setWindowIcon(icon);
 
     Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(8, 8, 32, 32);
     Image1->setPixmap(icon.pixmap(32, 32));
 
@@ -69,6 +71,7 @@ frmAbout::frmAbout(QWidget* owner)
     for (int i = 0; i < 5; ++i) {
         const LabelDesign& d = design[i];
         auto* label = new QLabel(d.text, this);
+        label->setObjectName(QStringLiteral("Label1(%1)").arg(i));
         label->setFont(d.font);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setMargin(0);
@@ -88,6 +91,7 @@ frmAbout::frmAbout(QWidget* owner)
     link->setCursor(HandCursor());
 
     Text1 = new QPlainTextEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(56, 88, 321, 233);
     QFont notesFont = NamedFont("Courier", 9.75);
     notesFont.setStyleHint(QFont::TypeWriter);
@@ -102,6 +106,7 @@ frmAbout::frmAbout(QWidget* owner)
     Text1->setPlainText(QString::fromUtf8(kNotes));
 
     Command1 = new QPushButton(QStringLiteral("&OK"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(280, 328, 97, 25);
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &frmAbout::Command1_Click);

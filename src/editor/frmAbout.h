@@ -18,10 +18,11 @@ class frmAbout : public QDialog {
     void Label1_Click(int Index);
     void Command1_Click();
 
-    QLabel* Image1 = nullptr;
-    std::array<QLabel*, 5> Label1{};  // 3 is the link
-    QPlainTextEdit* Text1 = nullptr;
-    QPushButton* Command1 = nullptr;
+    // Controls; objectNames alike, a member of Label1 is "Label1(0)".
+    QLabel* Image1 = nullptr;         // the program icon
+    std::array<QLabel*, 5> Label1{};  // name, version, what it is, the site link (3), notice
+    QPlainTextEdit* Text1 = nullptr;  // the notes
+    QPushButton* Command1 = nullptr;  // "&OK", also Esc
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -40,6 +40,7 @@ void SelectMatching(QComboBox* combo, std::int64_t value) {
 
 frmData::frmData(Form1& owner) : QDialog(&owner), owner_(owner) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setObjectName("frmData");
     setWindowTitle("Shape Data");
     setFixedSize(233, 178);
     // The dialog's classic 8-point face: at the window's default size "Colour:" would run under
@@ -51,24 +52,30 @@ frmData::frmData(Form1& owner) : QDialog(&owner), owner_(owner) {
                                      {8, 82, 17, 17}, {8, 115, 57, 17}, {128, 115, 57, 17}};
     for (int i = 0; i < 6; ++i) {
         Label1[i] = new QLabel(captions[i], this);
+        Label1[i]->setObjectName(QStringLiteral("Label1(%1)").arg(i));
         const auto& g = labelGeometry[i];
         Label1[i]->setGeometry(g[0], g[1], g[2], g[3]);
     }
     QLineEdit** rows[] = {&Text1, &Text2, &Text3, &Text4};
     for (int i = 0; i < 4; ++i) {
         *rows[i] = new QLineEdit(this);
+        (*rows[i])->setObjectName(QStringLiteral("Text%1").arg(i + 1));
         (*rows[i])->setGeometry(24, 8 + 24 * i, 201, 19);
     }
     Combo1 = new QComboBox(this);
+    Combo1->setObjectName("Combo1");
     Combo1->setEditable(false);
     Combo1->setGeometry(48, 112, 57, 21);
     Combo2 = new QComboBox(this);
+    Combo2->setObjectName("Combo2");
     Combo2->setEditable(false);
     Combo2->setGeometry(168, 112, 57, 21);
     Command1 = new QPushButton("&OK", this);
+    Command1->setObjectName("Command1");
     Command1->setGeometry(8, 144, 105, 25);
     Command1->setDefault(true);
     Command2 = new QPushButton("&Cancel", this);
+    Command2->setObjectName("Command2");
     Command2->setGeometry(120, 144, 105, 25);
     // Both stay auto-default: Enter on a focused Cancel must cancel, not write the rows back.
     Command1->setAutoDefault(true);

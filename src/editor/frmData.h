@@ -23,16 +23,16 @@ public:
     void Command1_Click();  // OK
     void Command2_Click();  // Cancel
 
-    // ---- controls ----
-    std::array<QLabel*, 6> Label1{};
-    QLineEdit* Text1 = nullptr;
-    QLineEdit* Text2 = nullptr;
-    QLineEdit* Text3 = nullptr;
-    QLineEdit* Text4 = nullptr;
-    QComboBox* Combo1 = nullptr;
-    QComboBox* Combo2 = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
+    // ---- controls ---- (objectNames alike; a member of Label1 is "Label1(0)")
+    std::array<QLabel*, 6> Label1{};  // the captions "1:" to "4:", "Shape:" and "Colour:"
+    QLineEdit* Text1 = nullptr;       // X1
+    QLineEdit* Text2 = nullptr;       // Y1
+    QLineEdit* Text3 = nullptr;       // Value3
+    QLineEdit* Text4 = nullptr;       // Value4
+    QComboBox* Combo1 = nullptr;      // ShapeType
+    QComboBox* Combo2 = nullptr;      // ColourIndex
+    QPushButton* Command1 = nullptr;  // "&OK": writes the rows back
+    QPushButton* Command2 = nullptr;  // "&Cancel"
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -1,14 +1,12 @@
 #include "palette/PaletteCommands.h"
 
 #include <QAction>
-#include <QLabel>
 #include <QPushButton>
 #include <array>
 
 #include "editor/Form1.h"
 #include "model/Module1.h"
 #include "model/Number.h"
-#include "palette/Swatch.h"
 #include "palette/frmColours.h"
 #include "platform/Modal.h"
 #include "platform/Prompts.h"
@@ -58,14 +56,12 @@ void PaletteCommands::Command4_Click() {
 }
 
 void PaletteCommands::ShowCurrentColour() {
-    SetBackColour(*form_.picColour, form_.GetColour(form_.cColour));
     const ColourData& entry = Colours[std::size_t(form_.cColour)];
-    const std::array<std::int16_t, 3> channels{entry.Red, entry.Green, entry.Blue};
-    for (std::size_t i = 0; i < 3; ++i) {
-        form_.lblColour[i]->setText(QString::fromStdString(PlainForm(std::int64_t(channels[i]))));
-    }
-    form_.lblDescColour->setText(
-        QString::fromStdString("Custom " + PlainForm(std::int64_t(form_.cColour))));
+    form_.ShowPaletteEntry(
+        form_.cColour,
+        {PlainForm(std::int64_t(entry.Red)), PlainForm(std::int64_t(entry.Green)),
+         PlainForm(std::int64_t(entry.Blue))},
+        form_.GetColour(form_.cColour));
 }
 
 void PaletteCommands::mnuOptions_ClearColours_Click() {
@@ -74,17 +70,13 @@ void PaletteCommands::mnuOptions_ClearColours_Click() {
         platform::MsgButtons::YesNo, platform::MsgIcon::Warning, platform::MsgAnswer::Yes);
     if (answer != platform::MsgAnswer::Yes) return;
     PaletteReset();
-    SetBackColour(*form_.picColour, 0x000000);
-    for (QLabel* label : form_.lblColour) label->setText("0");
-    form_.lblDescColour->setText(
-        QString::fromStdString("Custom " + PlainForm(std::int64_t(LastColourIndex()))));
+    form_.ShowPaletteEntry(LastColourIndex(), {"0", "0", "0"}, 0x000000);
     form_.cColour = LastColourIndex();
 }
 
 void PaletteCommands::mnuSimul_Simul_Click(std::int16_t Index) {
     if (Index < 0 || Index > 3) return;
-    for (QAction* item : form_.mnuSimul_Simul) item->setChecked(false);
-    form_.mnuSimul_Simul[std::size_t(Index)]->setChecked(true);
+    form_.CheckSimulItem(Index);
     form_.SetCanvasBackColour(kSimulBackColour[std::size_t(Index)]);
     form_.AutoSetCaption();
     form_.RefreshImg();

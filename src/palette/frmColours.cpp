@@ -10,12 +10,12 @@
 
 #include "editor/CanvasWidget.h"
 #include "editor/Form1.h"
+#include "editor/WidgetColours.h"
 #include "model/Module1.h"
 #include "model/Number.h"
 #include "model/PackedColour.h"
 #include "palette/Eyedropper.h"
 #include "palette/HueRamp.h"
-#include "palette/Swatch.h"
 #include "palette/modColourConv.h"
 
 namespace vexlin {
@@ -90,17 +90,20 @@ void SpectrumBox::mouseMoveEvent(QMouseEvent* event) {
 
 frmColours::frmColours(Form1& owner)
     : QDialog(&owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), form_(owner) {
+    setObjectName("frmColours");
     setWindowTitle("Add Colour");
     setFixedSize(124, 153);
     setSizeGripEnabled(false);
 
     Picture1 = new SpectrumBox(this);
+    Picture1->setObjectName("Picture1");
     Picture1->setGeometry(8, 8, 45, 108);
     Picture1->setMoveHandler([this](int Button, int Shift, float X, float Y) {
         Picture1_MouseMove(Button, Shift, X, Y);
     });
 
     Picture2 = new QFrame(this);
+    Picture2->setObjectName("Picture2");
     Picture2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Picture2->setLineWidth(kBorder);
     Picture2->setGeometry(64, 8, 49, 33);
@@ -112,9 +115,11 @@ frmColours::frmColours(Form1& owner)
     std::array<QLineEdit*, 3> boxes{};
     for (int i = 0; i < 3; ++i) {
         Label1[std::size_t(i)] = new QLabel(names[i], this);
+        Label1[std::size_t(i)]->setObjectName(QStringLiteral("Label1(%1)").arg(i));
         Label1[std::size_t(i)]->setGeometry(64, labelTops[i], 17, 17);
         Label1[std::size_t(i)]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         boxes[std::size_t(i)] = new QLineEdit("255", this);
+        boxes[std::size_t(i)]->setObjectName(QStringLiteral("Text%1").arg(i + 1));
         boxes[std::size_t(i)]->setGeometry(80, boxTops[i], 33, 19);
     }
     Text1 = boxes[0];
@@ -122,8 +127,10 @@ frmColours::frmColours(Form1& owner)
     Text3 = boxes[2];
 
     Command1 = new QPushButton("&Add", this);
+    Command1->setObjectName("Command1");
     Command1->setGeometry(8, 120, 65, 25);
     Command2 = new QPushButton("&No", this);
+    Command2->setObjectName("Command2");
     Command2->setGeometry(80, 120, 33, 25);
     // No default button: Enter in a box adds nothing. Auto-default buttons would take Enter
     // while focused, but showing the dialog would make the first of them its default.
@@ -176,12 +183,12 @@ void frmColours::Command1_Click() {
     added.Green = Channel16(c[1]);
     added.Blue = Channel16(c[2]);
 
-    SetBackColour(*form_.picColour, PackedColour(added.Red, added.Green, added.Blue));
-    for (std::size_t i = 0; i < 3; ++i) {
-        form_.lblColour[i]->setText(QString::fromStdString(TrimmedSignBlank(c[i])));
-    }
     const auto last = std::int64_t(Colours.size()) - 1;
-    form_.lblDescColour->setText(QString::fromStdString("Custom " + PlainForm(last)));
+    // The labels show the channels as typed, limited but not rounded; the swatch shows the
+    // stored colour, under any simulation.
+    form_.ShowPaletteEntry(last,
+                           {TrimmedSignBlank(c[0]), TrimmedSignBlank(c[1]), TrimmedSignBlank(c[2])},
+                           PackedColour(added.Red, added.Green, added.Blue));
     form_.cColour = std::int32_t(last);
     accept();
 }

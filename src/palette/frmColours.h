@@ -49,15 +49,15 @@ class frmColours final : public QDialog {
     void Command1_Click();  // "&Add"
     void Command2_Click();  // "&No"
 
-    // ---- controls ----
-    SpectrumBox* Picture1 = nullptr;
-    QFrame* Picture2 = nullptr;  // the preview
-    std::array<QLabel*, 3> Label1{};
-    QLineEdit* Text1 = nullptr;
-    QLineEdit* Text2 = nullptr;
-    QLineEdit* Text3 = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
+    // ---- controls ---- (objectNames alike; a member of Label1 is "Label1(0)")
+    SpectrumBox* Picture1 = nullptr;  // the spectrum to pick from
+    QFrame* Picture2 = nullptr;       // the preview
+    std::array<QLabel*, 3> Label1{};  // the captions "R", "G" and "B"
+    QLineEdit* Text1 = nullptr;       // red
+    QLineEdit* Text2 = nullptr;       // green
+    QLineEdit* Text3 = nullptr;       // blue
+    QPushButton* Command1 = nullptr;  // adds the colour
+    QPushButton* Command2 = nullptr;  // closes without a change
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
