@@ -48,6 +48,12 @@ def main():
         return
     cx, cy, x1, y1, x2, y2 = map(int, sys.argv[3:9])
     black = (0, 0, 0)
+    if sys.argv[1] == "gone":
+        for x, y in [(x1 + 10, y1), (x2 - 10, y2), (x1, y1 + 20), (x2, y2 - 20)]:
+            if pixel(img, cx + x, cy + y) != BACK:
+                sys.exit(f"smoke: expected the deleted rectangle gone at {x},{y}, got {pixel(img, cx + x, cy + y)}")
+        print("smoke: the rectangle was deleted")
+        return
     for x, y in [(x1 + 10, y1), (x2 - 10, y2), (x1, y1 + 20), (x2, y2 - 20), (x2, y2)]:
         if pixel(img, cx + x, cy + y) != black:
             sys.exit(f"smoke: expected the rectangle's edge at {x},{y}, got {pixel(img, cx + x, cy + y)}")
