@@ -26,28 +26,28 @@ inline std::vector<vexlin::ShapeData> MixedDrawing(int n) {
         switch (i % 20) {
             case 0: case 1: case 2: case 3: case 4: case 5:
                 s.ShapeType = ShapeLine;
-                s.Value3 = Value::single(x + 17.5f);
-                s.Value4 = Value::single(y + 9.75f);
+                s.Value3 = Value::Single(x + 17.5f);
+                s.Value4 = Value::Single(y + 9.75f);
                 break;
             case 6: case 7: case 8: case 9: case 10:
                 s.ShapeType = ShapeRectangle;
-                s.Value3 = Value::single(12.5f);
-                s.Value4 = Value::single(-8);
+                s.Value3 = Value::Single(12.5f);
+                s.Value4 = Value::Single(-8);
                 break;
             case 11: case 12: case 13: case 14:
                 s.ShapeType = ShapeFilledRectangle;
-                s.Value3 = Value::single(6);
-                s.Value4 = Value::single(4);
+                s.Value3 = Value::Single(6);
+                s.Value4 = Value::Single(4);
                 break;
             case 15: case 16: case 17: case 18:
                 s.ShapeType = ShapeText;
-                s.Value3 = Value::int16(0);
-                s.Value4 = Value::text("Score");
+                s.Value3 = Value::Int16(0);
+                s.Value4 = Value::Text("Score");
                 break;
             default:
                 s.ShapeType = ShapeEllipse;
-                s.Value3 = Value::single(10);
-                s.Value4 = Value::single(0.5f);
+                s.Value3 = Value::Single(10);
+                s.Value4 = Value::Single(0.5f);
                 break;
         }
         shapes.push_back(std::move(s));
@@ -69,8 +69,8 @@ inline double ModelBytesPerShape(const std::vector<vexlin::ShapeData>& shapes) {
     std::size_t bytes = shapes.capacity() * sizeof(vexlin::ShapeData);
     for (const auto& s : shapes) {
         for (const vexlin::Value* v : {&s.Value3, &s.Value4}) {
-            if (v->isText() && v->textValue().capacity() > inlineText)
-                bytes += v->textValue().capacity() + 1;
+            if (v->IsText() && v->TextValue().capacity() > inlineText)
+                bytes += v->TextValue().capacity() + 1;
         }
     }
     return shapes.empty() ? 0.0 : double(bytes) / double(shapes.size());

@@ -67,8 +67,8 @@ void BM_RefreshDrag(benchmark::State& state) {
         const int d = (step++ % 12) * 9 - 3;  // -3 .. 96
         moved.X1 = std::int16_t(5 + d);
         moved.Y1 = std::int16_t(7 + d);
-        moved.Value3 = Value::single(float(22 + d) + 0.5f);
-        moved.Value4 = Value::single(float(16 + d) + 0.75f);
+        moved.Value3 = Value::Single(float(22 + d) + 0.5f);
+        moved.Value4 = Value::Single(float(16 + d) + 0.75f);
         form.RefreshImg();
         // The window repaints between two pointer moves; not part of the refresh.
         state.PauseTiming();

@@ -32,17 +32,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(a.ShapeType == b.ShapeType && a.ColourIndex == b.ColourIndex && a.X1 == b.X1 &&
               a.Y1 == b.Y1);
         // Value3 is written as its number: no value as 0, a spelled number as that number.
-        Check(b.Value3.isText());
-        if (a.Value3.isEmpty()) {
-            Check(b.Value3.textValue() == "0");
-        } else if (const auto n = SpelledNumber(a.Value3.textValue())) {
-            const auto m = SpelledNumber(b.Value3.textValue());
+        Check(b.Value3.IsText());
+        if (a.Value3.IsEmpty()) {
+            Check(b.Value3.TextValue() == "0");
+        } else if (const auto n = SpelledNumber(a.Value3.TextValue())) {
+            const auto m = SpelledNumber(b.Value3.TextValue());
             Check(m && SameNumber(*n, *m));
         } else {
             Check(b.Value3 == a.Value3);
         }
         // Value4 is written unchanged; no value comes back as the empty text.
-        Check(b.Value4.isText() && b.Value4.textValue() == a.Value4.textValue());
+        Check(b.Value4.IsText() && b.Value4.TextValue() == a.Value4.TextValue());
     }
     Check(WriteDrawingFile(again) == written);
     return 0;

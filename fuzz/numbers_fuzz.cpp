@@ -26,13 +26,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         double d;
         std::memcpy(&d, data, sizeof d);
         // Any double, infinities and NaNs included, fits the writers' fixed room.
-        for (Number n : {Number::dbl(d), Number::single(float(d))}) {
-            char room[MaxFormLength];
-            if (WritePlainForm(room, n) - room > std::ptrdiff_t(MaxFormLength)) std::abort();
-            if (WriteSignBlankForm(room, n) - room > std::ptrdiff_t(MaxFormLength)) std::abort();
+        for (Number n : {Number::Double(d), Number::Single(float(d))}) {
+            char room[kMaxFormLength];
+            if (WritePlainForm(room, n) - room > std::ptrdiff_t(kMaxFormLength)) std::abort();
+            if (WriteSignBlankForm(room, n) - room > std::ptrdiff_t(kMaxFormLength)) std::abort();
         }
         if (std::isfinite(d) && std::fabs(d) < 1e300) {  // 15 digits of DBL_MAX overflow
-            for (Number n : {Number::dbl(d), Number::single(float(d))}) {
+            for (Number n : {Number::Double(d), Number::Single(float(d))}) {
                 if (!std::isfinite(n.value)) continue;
                 auto back = SpelledNumber(PlainForm(n));
                 auto back2 = SpelledNumber(SignBlankForm(n));

@@ -73,12 +73,12 @@ bool SameNumber(Number n, std::optional<double> back) {
 Value AnyValue(FuzzedDataProvider& in) {
     switch (in.ConsumeIntegralInRange(0, 6)) {
         case 0: return Value();
-        case 1: return Value::int16(Int16(in));
-        case 2: return Value::int32(in.ConsumeIntegral<std::int32_t>());
-        case 3: return Value::single(Coord(in));
-        case 4: return Value::dbl(in.ConsumeFloatingPoint<double>());
-        case 5: return Value::boolean(in.ConsumeBool());
-        default: return Value::text(Text(in));
+        case 1: return Value::Int16(Int16(in));
+        case 2: return Value::Int32(in.ConsumeIntegral<std::int32_t>());
+        case 3: return Value::Single(Coord(in));
+        case 4: return Value::Double(in.ConsumeFloatingPoint<double>());
+        case 5: return Value::Boolean(in.ConsumeBool());
+        default: return Value::Text(Text(in));
     }
 }
 
@@ -151,15 +151,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const ShapeData& b = back[i];
             Check(a.ShapeType == b.ShapeType && a.ColourIndex == b.ColourIndex && a.X1 == b.X1 &&
                   a.Y1 == b.Y1);
-            if (const auto n = a.Value3.toNumber()) {
-                Check(SameNumber(*n, SpelledNumber(b.Value3.textValue())));
+            if (const auto n = a.Value3.ToNumber()) {
+                Check(SameNumber(*n, SpelledNumber(b.Value3.TextValue())));
             } else {
                 Check(b.Value3 == a.Value3);
             }
-            if (a.Value4.isNumber()) {
-                Check(SameNumber(*a.Value4.toNumber(), SpelledNumber(b.Value4.textValue())));
+            if (a.Value4.IsNumber()) {
+                Check(SameNumber(*a.Value4.ToNumber(), SpelledNumber(b.Value4.TextValue())));
             } else {
-                Check(b.Value4.textValue() == a.Value4.toText());
+                Check(b.Value4.TextValue() == a.Value4.ToText());
             }
         }
     }

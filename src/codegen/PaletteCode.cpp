@@ -32,13 +32,13 @@ std::string ReturnColoursCode(const std::vector<ColourData>& colours) {
     for (std::size_t i = 0; i < colours.size(); ++i) {
         const ColourData& c = colours[i];
         out += kEntryHead;
-        AppendPlainForm(out, Number::int32(static_cast<std::int32_t>(i)));
+        AppendPlainForm(out, Number::Int32(static_cast<std::int32_t>(i)));
         out += ", ";
-        AppendPlainForm(out, Number::int16(c.Red));
+        AppendPlainForm(out, Number::Int16(c.Red));
         out += ',';
-        AppendPlainForm(out, Number::int16(c.Green));
+        AppendPlainForm(out, Number::Int16(c.Green));
         out += ',';
-        AppendPlainForm(out, Number::int16(c.Blue));
+        AppendPlainForm(out, Number::Int16(c.Blue));
         out += " );\r\n";
     }
     return out;

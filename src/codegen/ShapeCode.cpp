@@ -24,7 +24,7 @@ constexpr std::size_t kLineOverhead = 64;
 
 // Room for a value written as held, or for the number computed from it.
 std::size_t ValueBound(const Value& v) {
-    return MaxFormLength + (v.isText() ? v.textValue().size() : 0);
+    return kMaxFormLength + (v.IsText() ? v.TextValue().size() : 0);
 }
 
 char* Put(char* p, std::string_view s) {
@@ -40,11 +40,11 @@ char* Put(char* p, const char (&s)[N]) {
 
 // A value written as held: a text verbatim, a number in plain form, no value as nothing.
 char* PutHeld(char* p, const Value& v) {
-    switch (v.kind()) {
+    switch (v.KindOf()) {
         case Value::Kind::Empty: return p;
-        case Value::Kind::Text: return Put(p, std::string_view(v.textValue()));
-        case Value::Kind::Bool: return Put(p, v.toText());  // never made by the program itself
-        default: return WritePlainForm(p, *v.toNumber());
+        case Value::Kind::Text: return Put(p, std::string_view(v.TextValue()));
+        case Value::Kind::Bool: return Put(p, v.ToText());  // never made by the program itself
+        default: return WritePlainForm(p, *v.ToNumber());
     }
 }
 
@@ -71,7 +71,7 @@ struct Writer {
     // cannot be computed (the caller then leaves the line out).
     char* Line(char* p, const ShapeData& s) const {
         p = Put(p, std::string_view(prefixes[static_cast<std::size_t>(s.ShapeType)]));
-        const Number x = Number::int16(s.X1), y = Number::int16(s.Y1);
+        const Number x = Number::Int16(s.X1), y = Number::Int16(s.Y1);
         if (sprite) {
             auto dx = Sub(x, hx), dy = Sub(y, hy);
             if (!dx || !dy) return nullptr;
@@ -86,7 +86,7 @@ struct Writer {
         switch (s.ShapeType) {
             case ShapeLine:
                 if (sprite) {
-                    auto ex = s.Value3.toNumber(), ey = s.Value4.toNumber();
+                    auto ex = s.Value3.ToNumber(), ey = s.Value4.ToNumber();
                     if (!ex || !ey) return nullptr;
                     auto dx = Sub(*ex, hx), dy = Sub(*ey, hy);
                     if (!dx || !dy) return nullptr;
@@ -99,7 +99,7 @@ struct Writer {
                 }
                 break;
             case ShapeRectangle: {
-                auto w = s.Value3.toNumber(), h = s.Value4.toNumber();
+                auto w = s.Value3.ToNumber(), h = s.Value4.ToNumber();
                 if (!w || !h) return nullptr;
                 auto fx = Add(x, *w), fy = Add(y, *h);
                 if (!fx || !fy) return nullptr;
@@ -129,7 +129,7 @@ struct Writer {
             default: return nullptr;
         }
         p = Put(p, ", ");
-        p = WritePlainForm(p, Number::int16(s.ColourIndex));
+        p = WritePlainForm(p, Number::Int16(s.ColourIndex));
         return Put(p, ");\r\n");
     }
 };
@@ -138,7 +138,7 @@ struct Writer {
 
 void AppendShapeCode(std::string& out, const std::vector<ShapeData>& shapes,
                      const std::string& screenPage, bool spriteMode, float hpX, float hpY) {
-    Writer writer{{}, spriteMode, Number::single(hpX), Number::single(hpY)};
+    Writer writer{{}, spriteMode, Number::Single(hpX), Number::Single(hpY)};
     std::size_t longestPrefix = 0;
     for (std::size_t t = 0; t < writer.prefixes.size(); ++t) {
         std::string& prefix = writer.prefixes[t];
@@ -146,7 +146,7 @@ void AppendShapeCode(std::string& out, const std::vector<ShapeData>& shapes,
         prefix.append(kHeads[t]).append(screenPage).append("], ");
         longestPrefix = std::max(longestPrefix, prefix.size());
     }
-    const std::size_t lineRoom = longestPrefix + kLineOverhead + 3 * MaxFormLength;
+    const std::size_t lineRoom = longestPrefix + kLineOverhead + 3 * kMaxFormLength;
 
     // Sized for typical lines up front; a line that may not fit grows the buffer first.
     const std::size_t start = out.size();

@@ -20,9 +20,9 @@ bool NearFirstPoint(const ShapeData& s, double X, double Y) {
 
 // lo <= p <= hi with lo, hi = v -/+ 3 under the usual promotions.
 bool NearValue(const Value& v, double p) {
-    const std::optional<Number> n = v.toNumber();
+    const std::optional<Number> n = v.ToNumber();
     if (!n) return false;
-    const Number grab = Number::int16(kGrab);
+    const Number grab = Number::Int16(kGrab);
     const auto lo = Sub(*n, grab), hi = Add(*n, grab);
     return lo && hi && lo->value <= p && p <= hi->value;
 }
@@ -30,10 +30,10 @@ bool NearValue(const Value& v, double p) {
 // c + v without the 16-bit limit: a 16-bit field widens to 32 bits; singles and doubles keep
 // their precision.
 std::optional<Number> Extent(std::int16_t c, const Value& v) {
-    std::optional<Number> n = v.toNumber();
+    std::optional<Number> n = v.ToNumber();
     if (!n) return std::nullopt;
     if (n->kind == NumKind::Int16) n->kind = NumKind::Int32;
-    return Add(Number::int16(c), *n);
+    return Add(Number::Int16(c), *n);
 }
 
 bool InBox(const ShapeData& s, double X, double Y) {

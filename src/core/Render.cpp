@@ -26,7 +26,7 @@ Number PixelOf(Number v) {
 // The outline square from (x - d, y - d) to (x + d, y + d) around the pixel (x, y), its
 // corners summed with the usual promotions; a corner that cannot be formed skips the square.
 void HandleBox(Surface& surface, Number x, Number y, std::int16_t d, std::uint32_t colour) {
-    const Number nd = Number::int16(d);
+    const Number nd = Number::Int16(d);
     const auto l = Sub(x, nd), r = Add(x, nd), t = Sub(y, nd), b = Add(y, nd);
     if (!l || !r || !t || !b) return;
     surface.Box(ToCoord(l->value), ToCoord(t->value), ToCoord(r->value), ToCoord(b->value), colour);
@@ -40,10 +40,10 @@ void PrintText(Surface& surface, const ShapeData& shape, std::uint32_t colour) {
     surface.PSet(x, y, here < 0 ? 0u : static_cast<std::uint32_t>(here));
     surface.SetForeColour(colour);
     const Value& v = shape.Value4;
-    if (v.isText()) {
-        surface.Print(v.textValue());
-    } else if (!v.isEmpty()) {
-        surface.Print(v.toText());
+    if (v.IsText()) {
+        surface.Print(v.TextValue());
+    } else if (!v.IsEmpty()) {
+        surface.Print(v.ToText());
     }
 }
 
@@ -51,12 +51,12 @@ void PrintText(Surface& surface, const ShapeData& shape, std::uint32_t colour) {
 
 void DrawSlot(Surface& surface, const ShapeData& shape, bool selected, std::uint32_t colour) {
     if (!IsShapeType(shape.ShapeType)) return;
-    const Number x1 = Number::int16(shape.X1), y1 = Number::int16(shape.Y1);
+    const Number x1 = Number::Int16(shape.X1), y1 = Number::Int16(shape.Y1);
     // A text shape's fields are never read as numbers.
     std::optional<Number> v3, v4;
     if (shape.ShapeType != ShapeText) {
-        v3 = shape.Value3.toNumber();
-        v4 = shape.Value4.toNumber();
+        v3 = shape.Value3.ToNumber();
+        v4 = shape.Value4.ToNumber();
     }
 
     switch (shape.ShapeType) {
@@ -90,8 +90,8 @@ void DrawSlot(Surface& surface, const ShapeData& shape, bool selected, std::uint
             break;
     }
 
-    const std::uint32_t inner = selected ? StdColour::Black : StdColour::LightGrey;
-    const std::uint32_t outer = selected ? StdColour::Yellow : StdColour::Grey;
+    const std::uint32_t inner = selected ? StdColour::kBlack : StdColour::kLightGrey;
+    const std::uint32_t outer = selected ? StdColour::kYellow : StdColour::kGrey;
     const bool endBoxes = shape.ShapeType == ShapeLine && v3 && v4;
     const Number x2 = endBoxes ? PixelOf(*v3) : x1, y2 = endBoxes ? PixelOf(*v4) : y1;
     HandleBox(surface, x1, y1, 2, inner);
@@ -103,10 +103,10 @@ void DrawSlot(Surface& surface, const ShapeData& shape, bool selected, std::uint
 void DrawHotSpotMarker(Surface& surface, float hpX, float hpY) {
     // Built from the one pixel the hot spot falls on, so that the shadow stays beside the plus.
     const float x = std::nearbyint(hpX), y = std::nearbyint(hpY);
-    surface.FilledBox(x - 1, y + 1, x + 3, y + 1, StdColour::DarkRed);
-    surface.FilledBox(x + 1, y - 1, x + 1, y + 3, StdColour::DarkRed);
-    surface.FilledBox(x - 2, y, x + 2, y, StdColour::Red);
-    surface.FilledBox(x, y - 2, x, y + 2, StdColour::Red);
+    surface.FilledBox(x - 1, y + 1, x + 3, y + 1, StdColour::kDarkRed);
+    surface.FilledBox(x + 1, y - 1, x + 1, y + 3, StdColour::kDarkRed);
+    surface.FilledBox(x - 2, y, x + 2, y, StdColour::kRed);
+    surface.FilledBox(x, y - 2, x, y + 2, StdColour::kRed);
 }
 
 }  // namespace vexlin

@@ -19,12 +19,12 @@ void DrawHotSpotMarker(Surface& surface, float hpX, float hpY);
 
 // Colours of the standard 16-colour table, packed 0x00BBGGRR.
 namespace StdColour {
-constexpr std::uint32_t Black = 0x000000;
-constexpr std::uint32_t DarkRed = 0x000080;
-constexpr std::uint32_t LightGrey = 0xC0C0C0;
-constexpr std::uint32_t Grey = 0x808080;
-constexpr std::uint32_t Red = 0x0000FF;
-constexpr std::uint32_t Yellow = 0x00FFFF;
+constexpr std::uint32_t kBlack = 0x000000;
+constexpr std::uint32_t kDarkRed = 0x000080;
+constexpr std::uint32_t kLightGrey = 0xC0C0C0;
+constexpr std::uint32_t kGrey = 0x808080;
+constexpr std::uint32_t kRed = 0x0000FF;
+constexpr std::uint32_t kYellow = 0x00FFFF;
 }  // namespace StdColour
 
 }  // namespace vexlin

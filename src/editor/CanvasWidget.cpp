@@ -52,7 +52,7 @@ int CanvasWidget::ShiftCode(Qt::KeyboardModifiers modifiers) {
 
 void CanvasWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawImage(0, 0, surface_.image());
+    p.drawImage(0, 0, surface_.Image());
 }
 
 void CanvasWidget::mousePressEvent(QMouseEvent* event) {

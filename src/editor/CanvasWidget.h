@@ -15,8 +15,8 @@ class CanvasWidget final : public QWidget {
   public:
     explicit CanvasWidget(QWidget* parent = nullptr);
 
-    QImageSurface& surface() { return surface_; }
-    const QImageSurface& surface() const { return surface_; }
+    QImageSurface& Surface() { return surface_; }
+    const QImageSurface& Surface() const { return surface_; }
 
     void SetPointer(CanvasPointer pointer);
     CanvasPointer Pointer() const { return pointer_; }

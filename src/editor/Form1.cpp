@@ -27,9 +27,9 @@
 namespace vexlin {
 namespace {
 
-constexpr int ClientWidth = 661;
-constexpr int ClientHeight = 522;
-const QColor BackColour(248, 248, 248);
+constexpr int kClientWidth = 661;
+constexpr int kClientHeight = 522;
+const QColor kBackColour(248, 248, 248);
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, QRect place, const QFont& font) {
     auto* l = new QLabel(text, parent);
@@ -99,33 +99,33 @@ void Form1::BuildControls() {
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setObjectName("Form1");
     setWindowIcon(pictures::ProgramIcon());
-    SetBackColour(*this, BackColour);
+    SetBackColour(*this, kBackColour);
     new CentreOnFirstShow(this);
 
     auto* central = new QWidget(this);
-    central->setFixedSize(ClientWidth, ClientHeight);
-    SetBackColour(*central, BackColour);
+    central->setFixedSize(kClientWidth, kClientHeight);
+    SetBackColour(*central, kBackColour);
     setCentralWidget(central);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     // Tool buttons, select at the top and then the five shape tools.
-    static const char* const tips[6] = {
+    static const char* const kTips[6] = {
         "Line", "Rectangle",       "Filled Rectangle", "Ellipse (experimental)",
         "Text", "Select/Move/Edit"};
-    static const int tops[6] = {48, 80, 112, 144, 176, 8};
+    static const int kTops[6] = {48, 80, 112, 144, 176, 8};
     Option1Group = new QButtonGroup(this);
     Option1Group->setObjectName("Option1");
     Option1Group->setExclusive(true);
     for (int i = 0; i < 6; ++i) {
         auto* b = new QToolButton(central);
         b->setObjectName(ArrayName("Option1", i));
-        b->setGeometry(8, tops[i], 33, 33);
+        b->setGeometry(8, kTops[i], 33, 33);
         b->setCheckable(true);
         b->setAutoRaise(false);
         b->setToolButtonStyle(Qt::ToolButtonIconOnly);
         b->setIcon(QIcon(pictures::ToolPicture(i)));
-        b->setIconSize(QSize(pictures::ToolPictureSize, pictures::ToolPictureSize));
-        b->setToolTip(QString::fromLatin1(tips[i]));
+        b->setIconSize(QSize(pictures::kToolPictureSize, pictures::kToolPictureSize));
+        b->setToolTip(QString::fromLatin1(kTips[i]));
         b->setFocusPolicy(Qt::StrongFocus);  // a click takes the keyboard focus from a text field
         Option1Group->addButton(b, i);
         Option1[i] = b;
@@ -143,11 +143,11 @@ void Form1::BuildControls() {
     Picture2->setGeometry(56, 0, 417, 321);
     Picture2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Picture2->setPixmap(pictures::Bezel());
-    SetBackColour(*Picture2, BackColour);
+    SetBackColour(*Picture2, kBackColour);
 
     Picture1 = new CanvasWidget(central);
     Picture1->setObjectName("Picture1");
-    Picture1->move(56 + pictures::BezelScreenLeft, pictures::BezelScreenTop);
+    Picture1->move(56 + pictures::kBezelScreenLeft, pictures::kBezelScreenTop);
     Picture1->setFont(NamedFont("Courier New", 9));
     Picture1->raise();
 
@@ -166,14 +166,14 @@ void Form1::BuildControls() {
     // Made after the central widget, so that it outlives the controls that use it.
     auto* panelStyle = new PanelStyle;
     panelStyle->setParent(this);
-    static const char* const frameTitles[3] = {"Colours", "Sprite", "Screenpage"};
-    static const QRect framePlaces[3] = {QRect(488, 8, 161, 113), QRect(488, 128, 161, 113),
-                                         QRect(488, 248, 161, 65)};
+    static const char* const kFrameTitles[3] = {"Colours", "Sprite", "Screenpage"};
+    static const QRect kFramePlaces[3] = {QRect(488, 8, 161, 113), QRect(488, 128, 161, 113),
+                                          QRect(488, 248, 161, 65)};
     for (int i = 0; i < 3; ++i) {
-        Frame1[i] = new QGroupBox(QString::fromLatin1(frameTitles[i]), central);
+        Frame1[i] = new QGroupBox(QString::fromLatin1(kFrameTitles[i]), central);
         Frame1[i]->setObjectName(ArrayName("Frame1", i));
         Frame1[i]->setStyle(panelStyle);
-        Frame1[i]->setGeometry(framePlaces[i]);
+        Frame1[i]->setGeometry(kFramePlaces[i]);
         Frame1[i]->setFont(Verdana());
     }
 
@@ -196,17 +196,17 @@ void Form1::BuildControls() {
     lblDescColour->setGeometry(0, 40, 161, 17);
     lblDescColour->setFont(Verdana());
     lblDescColour->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    static const QColor channelBack[3] = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255)};
-    static const QColor channelInk[3] = {Qt::white, Qt::black, Qt::white};
+    static const QColor kChannelBack[3] = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255)};
+    static const QColor kChannelInk[3] = {Qt::white, Qt::black, Qt::white};
     for (int i = 0; i < 3; ++i) {
         auto* l = new QLabel("0", colours);
         l->setObjectName(ArrayName("lblColour", i));
         l->setGeometry(20 + 40 * i, 56, 41, 15);
         l->setFont(Verdana());
         l->setAlignment(Qt::AlignCenter);
-        SetBackColour(*l, channelBack[i]);
+        SetBackColour(*l, kChannelBack[i]);
         QPalette pal = l->palette();
-        pal.setColor(QPalette::WindowText, channelInk[i]);
+        pal.setColor(QPalette::WindowText, kChannelInk[i]);
         l->setPalette(pal);
         lblColour[i] = l;
     }
@@ -288,15 +288,16 @@ void Form1::BuildMenus() {
     mnuOptions_Refresh = mnuOptions->addAction("&Refresh");
     mnuOptions_Refresh->setShortcut(QKeySequence(Qt::Key_F5));
     mnuOptions_Simul = mnuOptions->addMenu("&Simulate");
-    static const char* const modes[4] = {"Original GP32 (poor light)", "Original GP32 (good light)",
-                                         "Backlit GP32", "Actual Colours"};
-    static const Qt::Key modeKeys[4] = {Qt::Key_F6, Qt::Key_F7, Qt::Key_F8, Qt::Key_F9};
+    static const char* const kModes[4] = {"Original GP32 (poor light)",
+                                          "Original GP32 (good light)", "Backlit GP32",
+                                          "Actual Colours"};
+    static const Qt::Key kModeKeys[4] = {Qt::Key_F6, Qt::Key_F7, Qt::Key_F8, Qt::Key_F9};
     for (int i = 0; i < 4; ++i) {
         // Plain checkable items: the Simulate handler does the unchecking itself.
-        mnuSimul_Simul[i] = mnuOptions_Simul->addAction(QString::fromLatin1(modes[i]));
+        mnuSimul_Simul[i] = mnuOptions_Simul->addAction(QString::fromLatin1(kModes[i]));
         mnuSimul_Simul[i]->setObjectName(ArrayName("mnuSimul_Simul", i));
         mnuSimul_Simul[i]->setCheckable(true);
-        mnuSimul_Simul[i]->setShortcut(QKeySequence(modeKeys[i]));
+        mnuSimul_Simul[i]->setShortcut(QKeySequence(kModeKeys[i]));
     }
     mnuSimul_Simul[3]->setChecked(true);
 
@@ -396,8 +397,8 @@ std::array<bool, 4> Form1::SimulChecks() const {
 bool Form1::SpriteMode() const { return Check1->checkState() == Qt::Checked; }
 
 void Form1::SetCanvasBackColour(std::uint32_t colour) {
-    Picture1->surface().SetBackColour(colour);
-    Picture1->surface().Clear();
+    Picture1->Surface().SetBackColour(colour);
+    Picture1->Surface().Clear();
     Picture1->update();
 }
 

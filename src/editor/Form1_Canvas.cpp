@@ -25,14 +25,14 @@ struct EllipseParts {
 
 EllipseParts EllipseFromDrag(float pX, float pY, float X, float Y) {
     EllipseParts parts;
-    const Number px = Number::single(pX), py = Number::single(pY);
-    const Number x = Number::single(X), y = Number::single(Y);
+    const Number px = Number::Single(pX), py = Number::Single(pY);
+    const Number x = Number::Single(X), y = Number::Single(Y);
     auto dx = Sub(x, px), dy = Sub(y, py);
     if (dx && dy) {
-        if (auto sum = Add(*dx, *dy)) parts.radius = Div(*sum, Number::int16(2));
+        if (auto sum = Add(*dx, *dy)) parts.radius = Div(*sum, Number::Int16(2));
     }
     if (X == pX) {
-        parts.aspect = Number::single(0);
+        parts.aspect = Number::Single(0);
     } else if (auto up = Sub(py, y), left = Sub(px, x); up && left) {
         parts.aspect = Div(*up, *left);
     }
@@ -56,17 +56,17 @@ bool AppendShape(std::int32_t type, float x1, float y1, Value v3, Value v4, std:
 
 // Moves the first point of a box or ellipse while its far corner stays put.
 void DragFirstPointKeepingFarCorner(ShapeData& s, float X, float Y) {
-    const auto w = s.Value3.toNumber(), h = s.Value4.toNumber();
+    const auto w = s.Value3.ToNumber(), h = s.Value4.ToNumber();
     if (!w || !h) return;  // a size that spells no number: the shape stays as it is
-    const auto fx = Add(Number::int16(s.X1), *w), fy = Add(Number::int16(s.Y1), *h);
+    const auto fx = Add(Number::Int16(s.X1), *w), fy = Add(Number::Int16(s.Y1), *h);
     if (!fx || !fy) return;
-    const auto nw = Sub(*fx, Number::single(X)), nh = Sub(*fy, Number::single(Y));
+    const auto nw = Sub(*fx, Number::Single(X)), nh = Sub(*fy, Number::Single(Y));
     const auto x = Round16(X), y = Round16(Y);
     if (!nw || !nh || !x || !y) return;
     s.X1 = *x;
     s.Y1 = *y;
-    s.Value3 = Value::number(*nw);
-    s.Value4 = Value::number(*nh);
+    s.Value3 = Value::FromNumber(*nw);
+    s.Value4 = Value::FromNumber(*nh);
 }
 
 }  // namespace
@@ -92,7 +92,7 @@ void Form1::Picture1_MouseDown(int, int, float X, float Y) {
     }
     if (ClickedOnce) {
         if (Tool == ShapeLine) {
-            AppendShape(Tool, pX, pY, Value::single(X), Value::single(Y), cColour);
+            AppendShape(Tool, pX, pY, Value::Single(X), Value::Single(Y), cColour);
             ClickedOnce = false;  // drawn at the next move
         }
     } else {
@@ -128,8 +128,8 @@ void Form1::Picture1_MouseDown(int, int, float X, float Y) {
 }
 
 void Form1::Picture1_MouseMove(int, int, float X, float Y) {
-    Label2[0]->setText(QString::fromStdString("X " + PlainForm(Number::single(X))));
-    Label2[1]->setText(QString::fromStdString("Y " + PlainForm(Number::single(Y))));
+    Label2[0]->setText(QString::fromStdString("X " + PlainForm(Number::Single(X))));
+    Label2[1]->setText(QString::fromStdString("Y " + PlainForm(Number::Single(Y))));
     if (SettingHotSpot) {
         hpX = X;
         hpY = Y;
@@ -170,8 +170,8 @@ void Form1::Picture1_MouseMove(int, int, float X, float Y) {
         if (MovingPoint2 && IsShapeIndex(MoveWhichPoint2)) {
             ShapeData& s = Shapes[MoveWhichPoint2];
             if (s.ShapeType == ShapeLine) {
-                s.Value3 = Value::single(X);
-                s.Value4 = Value::single(Y);
+                s.Value3 = Value::Single(X);
+                s.Value4 = Value::Single(Y);
             }
         }
         if (MovingShape && IsShapeIndex(MoveWhichShape)) {
@@ -188,7 +188,7 @@ void Form1::Picture1_MouseMove(int, int, float X, float Y) {
     RefreshImg();
 
     if (!ClickedOnce) return;
-    Surface& canvas = Picture1->surface();
+    Surface& canvas = Picture1->Surface();
     const std::uint32_t colour = GetColour(cColour);
     switch (Tool) {
         case ShapeLine:
@@ -222,20 +222,21 @@ void Form1::Picture1_MouseUp(int, int, float X, float Y) {
         return;
     }
     if (Tool == ShapeText) {
-        const std::string answer = platform::prompts().InputBox("Enter text:", "Add Text", "");
+        const std::string answer =
+            platform::CurrentPrompts().InputBox("Enter text:", "Add Text", "");
         if (!IsBlank(answer)) {
-            AppendShape(Tool, X, Y, Value::int16(0), Value::text(answer), cColour);
+            AppendShape(Tool, X, Y, Value::Int16(0), Value::Text(answer), cColour);
             RefreshImg();
         }
     }
     if (ClickedOnce) {
         if (Tool == ShapeRectangle || Tool == ShapeFilledRectangle) {
-            AppendShape(Tool, pX, pY, Value::single(X - pX), Value::single(Y - pY), cColour);
+            AppendShape(Tool, pX, pY, Value::Single(X - pX), Value::Single(Y - pY), cColour);
         } else if (Tool == ShapeEllipse) {
             const EllipseParts e = EllipseFromDrag(pX, pY, X, Y);
             if (e.radius && e.aspect) {
-                AppendShape(ShapeEllipse, pX, pY, Value::number(*e.radius),
-                            Value::number(*e.aspect), cColour);
+                AppendShape(ShapeEllipse, pX, pY, Value::FromNumber(*e.radius),
+                            Value::FromNumber(*e.aspect), cColour);
             }
         }
         if (Tool > ShapeLine && Tool < ToolSelect) ClickedOnce = false;

@@ -13,7 +13,7 @@
 namespace vexlin {
 
 void Form1::RefreshImg() {
-    QImageSurface& surface = Picture1->surface();
+    QImageSurface& surface = Picture1->Surface();
     surface.Clear();
     // The Simulate marks are read once per refresh rather than once per shape.
     const std::array<bool, 4> checks = SimulChecks();
@@ -35,7 +35,7 @@ void Form1::DrawShape(std::int32_t n, const std::array<bool, 4>& simulChecks) {
     if (!IsShapeIndex(n)) return;
     const ShapeData& shape = Shapes[static_cast<std::size_t>(n)];
     if (!IsShapeType(shape.ShapeType)) return;
-    DrawSlot(Picture1->surface(), shape, n == Seld,
+    DrawSlot(Picture1->Surface(), shape, n == Seld,
              ScreenColour(Colours, simulChecks, shape.ColourIndex));
 }
 

@@ -7,9 +7,9 @@
 namespace vexlin {
 namespace {
 
-constexpr int CaptionInset = 8;  // the caption starts this far in from the frame's left edge
-constexpr int CaptionGap = 2;    // the line stops this far before and after the caption
-constexpr int EdgeWidth = 2;     // an etched line: a shadow and a highlight
+constexpr int kCaptionInset = 8;  // the caption starts this far in from the frame's left edge
+constexpr int kCaptionGap = 2;    // the line stops this far before and after the caption
+constexpr int kEdgeWidth = 2;     // an etched line: a shadow and a highlight
 
 // The top line runs through the middle of the caption.
 int TopLine(const QStyleOptionGroupBox& box) {
@@ -30,15 +30,15 @@ QRect PanelStyle::subControlRect(ComplexControl control, const QStyleOptionCompl
         case SC_GroupBoxLabel: {
             if (box->text.isEmpty()) return {};
             const int width = box->fontMetrics.size(Qt::TextShowMnemonic, box->text).width();
-            return {r.left() + CaptionInset - CaptionGap, r.top(), width + 2 * CaptionGap,
+            return {r.left() + kCaptionInset - kCaptionGap, r.top(), width + 2 * kCaptionGap,
                     captionHeight};
         }
         case SC_GroupBoxFrame:
             return r.adjusted(0, TopLine(*box), 0, 0);
         case SC_GroupBoxContents: {
-            const int top = std::max(captionHeight, TopLine(*box) + EdgeWidth);
-            return QRect(QPoint(r.left() + EdgeWidth, r.top() + top),
-                         QPoint(r.right() - EdgeWidth, r.bottom() - EdgeWidth));
+            const int top = std::max(captionHeight, TopLine(*box) + kEdgeWidth);
+            return QRect(QPoint(r.left() + kEdgeWidth, r.top() + top),
+                         QPoint(r.right() - kEdgeWidth, r.bottom() - kEdgeWidth));
         }
         case SC_GroupBoxCheckBox:
             return {};

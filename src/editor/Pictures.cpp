@@ -29,13 +29,13 @@ QPixmap Blank(int w, int h) {
 }  // namespace
 
 QPixmap Bezel() {
-    QPixmap pm = Blank(BezelWidth, BezelHeight);
+    QPixmap pm = Blank(kBezelWidth, kBezelHeight);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
 
     // Silver frame: a soft vertical gradient with a darker rim.
-    const QRectF frame(1.5, 1.5, BezelWidth - 3, BezelHeight - 3);
-    QLinearGradient silver(0, 0, 0, BezelHeight);
+    const QRectF frame(1.5, 1.5, kBezelWidth - 3, kBezelHeight - 3);
+    QLinearGradient silver(0, 0, 0, kBezelHeight);
     silver.setColorAt(0.0, QColor(236, 237, 240));
     silver.setColorAt(0.5, QColor(214, 216, 221));
     silver.setColorAt(1.0, QColor(196, 198, 204));
@@ -48,7 +48,7 @@ QPixmap Bezel() {
     p.drawRoundedRect(frame.adjusted(3, 3, -3, -3), 23, 23);
 
     // The screen window, a little larger than the canvas, slightly recessed.
-    const QRectF window(BezelScreenLeft - 9.5, BezelScreenTop - 9.5, 320 + 19, 240 + 19);
+    const QRectF window(kBezelScreenLeft - 9.5, kBezelScreenTop - 9.5, 320 + 19, 240 + 19);
     p.setPen(QPen(QColor(160, 162, 168), 1));
     p.setBrush(QColor(182, 184, 190));
     p.drawRoundedRect(window.adjusted(-3, -3, 3, 3), 9, 9);
@@ -57,7 +57,7 @@ QPixmap Bezel() {
     p.drawRoundedRect(window, 6, 6);
 
     // A plain oval plate in the middle of the lower edge.
-    const qreal plateCx = BezelScreenLeft + 160;
+    const qreal plateCx = kBezelScreenLeft + 160;
     const QRectF plate(plateCx - 34, window.bottom() + 12, 68, 16);
     QLinearGradient plateFill(0, plate.top(), 0, plate.bottom());
     plateFill.setColorAt(0.0, QColor(246, 246, 248));
@@ -72,7 +72,7 @@ QPixmap Bezel() {
 }
 
 QPixmap ToolPicture(int tool) {
-    constexpr int n = ToolPictureSize;
+    constexpr int n = kToolPictureSize;
     QPixmap pm = Blank(n, n);
     QPainter p(&pm);
     const QPen ink(QColor(0, 0, 0), 1);

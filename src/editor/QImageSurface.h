@@ -33,8 +33,8 @@ class QImageSurface final : public Surface {
     void SetForeColour(std::uint32_t colour) override;
     void Print(std::string_view text) override;
 
-    const QImage& image() const { return image_; }
-    void setFont(const QFont& font) {
+    const QImage& Image() const { return image_; }
+    void SetFont(const QFont& font) {
         font_ = font;
         inkCache_.clear();
     }

@@ -19,7 +19,7 @@ namespace vexlin {
 namespace {
 
 // A ColourIndex is 16-bit, so the colour list never offers more than this many entries.
-constexpr std::int64_t MaxColourItems = 32768;
+constexpr std::int64_t kMaxColourItems = 32768;
 
 std::string TextOf(const QLineEdit* edit) { return edit->text().toStdString(); }
 
@@ -106,7 +106,7 @@ void frmData::Form_Load() {
     Combo1->addItems({"0", "1", "2", "3", "4"});
     Combo2->clear();
     const std::int64_t colourItems =
-        std::min<std::int64_t>(std::int64_t(Colours.size()), MaxColourItems);
+        std::min<std::int64_t>(std::int64_t(Colours.size()), kMaxColourItems);
     QStringList indexes;
     indexes.reserve(int(colourItems));
     for (std::int64_t i = 0; i < colourItems; ++i) {
@@ -118,8 +118,8 @@ void frmData::Form_Load() {
     const ShapeData& shape = Shapes[std::size_t(owner_.Seld)];
     Text1->setText(QString::fromStdString(PlainForm(std::int64_t(shape.X1))));
     Text2->setText(QString::fromStdString(PlainForm(std::int64_t(shape.Y1))));
-    Text3->setText(QString::fromStdString(shape.Value3.toText()));
-    Text4->setText(QString::fromStdString(shape.Value4.toText()));
+    Text3->setText(QString::fromStdString(shape.Value3.ToText()));
+    Text4->setText(QString::fromStdString(shape.Value4.ToText()));
     SelectMatching(Combo1, shape.ShapeType);
     SelectMatching(Combo2, shape.ColourIndex);
 }
@@ -144,8 +144,8 @@ void frmData::Command1_Click() {
         const std::string rowName = "Row " + PlainForm(std::int64_t(row));
         const std::string text = row <= 2 ? rowName + " must hold a number from -32768 to 32767."
                                           : rowName + " must hold a number.";
-        platform::prompts().MsgBox(text, "Shape Data", platform::MsgButtons::OkOnly,
-                                   platform::MsgIcon::Warning, platform::MsgAnswer::Ok);
+        platform::CurrentPrompts().MsgBox(text, "Shape Data", platform::MsgButtons::OkOnly,
+                                          platform::MsgIcon::Warning, platform::MsgAnswer::Ok);
         QLineEdit* rows[] = {Text1, Text2, Text3, Text4};
         rows[row - 1]->setFocus();
         rows[row - 1]->selectAll();
@@ -156,8 +156,8 @@ void frmData::Command1_Click() {
     shape.ColourIndex = RoundedLeadingNumber(Combo2->currentText().toStdString()).value_or(0);
     shape.X1 = *RoundedLeadingNumber(TextOf(Text1));
     shape.Y1 = *RoundedLeadingNumber(TextOf(Text2));
-    shape.Value3 = Value::text(TextOf(Text3));
-    shape.Value4 = Value::text(TextOf(Text4));
+    shape.Value3 = Value::Text(TextOf(Text3));
+    shape.Value4 = Value::Text(TextOf(Text4));
     owner_.RefreshImg();
     accept();
 }

@@ -4,7 +4,7 @@
 
 namespace vexlin {
 
-void GoToWeb(const std::string& Address) { platform::shell().OpenAddress(Address); }
+void GoToWeb(const std::string& Address) { platform::CurrentShell().OpenAddress(Address); }
 
 std::string SiteAddress() { return std::string(VEXLIN_SITE_BASE) + "/gp32/"; }
 

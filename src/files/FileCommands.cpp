@@ -17,16 +17,16 @@
 namespace vexlin {
 namespace {
 
-constexpr const char* DrawingFilter = "Vexlin Vector Files (*.gpv)|*.gpv|All Files (*.*)|*.*";
-constexpr const char* ColourFilter = "Vexlin Colour Files (*.rgb)|*.rgb|All Files (*.*)|*.*";
+constexpr const char* kDrawingFilter = "Vexlin Vector Files (*.gpv)|*.gpv|All Files (*.*)|*.*";
+constexpr const char* kColourFilter = "Vexlin Colour Files (*.rgb)|*.rgb|All Files (*.*)|*.*";
 
 std::string ProgramFolder() { return QCoreApplication::applicationDirPath().toStdString(); }
 
 bool FileExists(const std::string& name) { return QFileInfo::exists(QString::fromStdString(name)); }
 
 void Complain(const std::string& text, const std::string& title) {
-    platform::prompts().MsgBox(text, title, platform::MsgButtons::OkOnly,
-                               platform::MsgIcon::Critical, platform::MsgAnswer::Ok);
+    platform::CurrentPrompts().MsgBox(text, title, platform::MsgButtons::OkOnly,
+                                      platform::MsgIcon::Critical, platform::MsgAnswer::Ok);
 }
 
 // The loader and the saver say why they failed; the message is the command's. True when
@@ -48,8 +48,8 @@ bool LoadFile(const std::string& name, std::string& text, const std::string& tit
 
 std::string UnwritableReason(const ShapeData& shape, std::size_t index) {
     std::string text = "Shape " + PlainForm(std::int64_t(index)) + " cannot be saved: ";
-    if (shape.Value3.isText() && !shape.Value3.toNumber()) {
-        text += "its third value \"" + shape.Value3.textValue() +
+    if (shape.Value3.IsText() && !shape.Value3.ToNumber()) {
+        text += "its third value \"" + shape.Value3.TextValue() +
                 "\" is no number and holds a comma or a line break.";
     } else {
         text += "its fourth value holds a line break.";
@@ -69,7 +69,7 @@ FileCommands::FileCommands(Form1& form) : QObject(&form), form_(form) {
 }
 
 void FileCommands::mnuFile_New_Click() {
-    const platform::MsgAnswer answer = platform::prompts().MsgBox(
+    const platform::MsgAnswer answer = platform::CurrentPrompts().MsgBox(
         "Save the current drawing layout?", "New Drawing", platform::MsgButtons::YesNoCancel,
         platform::MsgIcon::Warning, platform::MsgAnswer::Yes);
     if (answer != platform::MsgAnswer::Yes && answer != platform::MsgAnswer::No) return;
@@ -84,7 +84,7 @@ void FileCommands::mnuFile_New_Click() {
 
 void FileCommands::mnuFile_Open_Click() {
     const std::string name =
-        GetFileName("gpv", "Open Drawing", DrawingFilter, ProgramFolder(), true);
+        GetFileName("gpv", "Open Drawing", kDrawingFilter, ProgramFolder(), true);
     if (IsBlank(name) || !FileExists(name)) return;
     std::string text;
     if (!LoadFile(name, text, "Open Drawing")) return;
@@ -98,7 +98,7 @@ bool FileCommands::SaveDrawing() {
         return false;
     }
     const std::string name =
-        GetFileName("gpv", "Save Drawing", DrawingFilter, ProgramFolder(), false);
+        GetFileName("gpv", "Save Drawing", kDrawingFilter, ProgramFolder(), false);
     if (IsBlank(name)) return false;
     return SaveFile(name, WriteDrawingFile(Shapes), "Save Drawing");
 }
@@ -111,7 +111,7 @@ void FileCommands::mnuFile_Quit_Click() { form_.close(); }
 
 void FileCommands::mnuOptions_Load_Click() {
     const std::string name =
-        GetFileName("rgb", "Load Colours From File", ColourFilter, ProgramFolder(), true);
+        GetFileName("rgb", "Load Colours From File", kColourFilter, ProgramFolder(), true);
     std::string text;
     if (!IsBlank(name) && FileExists(name) && LoadFile(name, text, "Load Colours From File")) {
         Colours = ReadColourFile(text);
@@ -121,7 +121,7 @@ void FileCommands::mnuOptions_Load_Click() {
 
 void FileCommands::mnuOptions_Save_Click() {
     const std::string name =
-        GetFileName("rgb", "Save Colours To File", ColourFilter, ProgramFolder(), false);
+        GetFileName("rgb", "Save Colours To File", kColourFilter, ProgramFolder(), false);
     if (IsBlank(name)) return;
     SaveFile(name, WriteColourFile(Colours), "Save Colours To File");
 }

@@ -19,8 +19,8 @@ bool SystemFolderTakesNewFile(const std::string& folder) {
     return faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
-constexpr SaveSystem systemAnswers{SystemSaver, SystemFolderTakesNewFile};
-const SaveSystem* answers = &systemAnswers;
+constexpr SaveSystem kSystemAnswers{SystemSaver, SystemFolderTakesNewFile};
+const SaveSystem* answers = &kSystemAnswers;
 
 // A save normally writes a new file and renames it over the old one, so that a failure keeps the
 // old file whole. But the new file is a different file: it would split the old one's hard links
@@ -85,8 +85,8 @@ std::string SaveText(const std::string& name, const std::string& text) {
     return WriteInPlace(file) ? SaveInPlace(file, text) : SaveByReplacing(file, text);
 }
 
-void setSaveSystem(const SaveSystem* replacement) {
-    answers = replacement ? replacement : &systemAnswers;
+void SetSaveSystem(const SaveSystem* replacement) {
+    answers = replacement ? replacement : &kSystemAnswers;
 }
 
 }  // namespace vexlin

@@ -16,6 +16,6 @@ struct SaveSystem {
     bool (*folderTakesNewFile)(const std::string& folder);
 };
 // Installs a replacement (not owned); nullptr restores the system's answers.
-void setSaveSystem(const SaveSystem* replacement);
+void SetSaveSystem(const SaveSystem* replacement);
 
 }  // namespace vexlin

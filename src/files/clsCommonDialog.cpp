@@ -8,7 +8,7 @@
 namespace vexlin {
 namespace {
 
-constexpr std::int32_t TitleCapacity = 260;
+constexpr std::int32_t kTitleCapacity = 260;
 
 bool EndsWithTwoNuls(const std::string& s) {
     return s.size() >= 2 && s[s.size() - 1] == '\0' && s[s.size() - 2] == '\0';
@@ -23,12 +23,12 @@ std::string FilterToStoredForm(std::string vData) {
     return vData;
 }
 
-clsCommonDialog::clsCommonDialog() { setFilter("All Files (*.*)|*.*"); }
+clsCommonDialog::clsCommonDialog() { SetFilter("All Files (*.*)|*.*"); }
 
 bool clsCommonDialog::ShowSave() {
     const bool chosen = Show(true);
     if (!chosen && CancelError_)
-        LastError_ = RunTimeError{CancelErrorNumber, "Run-time error", "Cancel was selected"};
+        LastError_ = RunTimeError{kCancelErrorNumber, "Run-time error", "Cancel was selected"};
     return chosen;
 }
 
@@ -40,13 +40,13 @@ bool clsCommonDialog::Show(bool save) {
     r.file = FileName_;
     const std::size_t fileChars = static_cast<std::size_t>(std::max<int>(MaxFileSize_ + 1, 0));
     if (r.file.size() < fileChars) r.file.resize(fileChars, '\0');
-    r.fileTitle = FileTitle_ + std::string(TitleCapacity, ' ');
+    r.fileTitle = FileTitle_ + std::string(kTitleCapacity, ' ');
 
     r.owner = static_cast<std::uintptr_t>(static_cast<std::uint32_t>(hwnd_));
     r.filter = Filter_;
     r.filterIndex = FilterIndex_;
     r.fileCapacity = MaxFileSize_;
-    r.fileTitleCapacity = TitleCapacity;
+    r.fileTitleCapacity = kTitleCapacity;
     r.initialDir = InitDir_;
     r.title = DialogTitle_;
     r.flags = static_cast<std::uint32_t>(FLAGS_);

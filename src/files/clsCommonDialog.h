@@ -14,7 +14,7 @@ struct RunTimeError {
     std::string Description;
 };
 
-inline constexpr int CancelErrorNumber = 32755;
+inline constexpr int kCancelErrorNumber = 32755;
 
 // "a|b|c|d" becomes "a\0b\0c\0d\0\0": every "|" a NUL, then NULs until it ends with two.
 std::string FilterToStoredForm(std::string vData);
@@ -23,9 +23,9 @@ class clsCommonDialog {
 public:
     clsCommonDialog();
 
-    void setFileExt(std::int16_t vData) { FileExt_ = vData; }
+    void SetFileExt(std::int16_t vData) { FileExt_ = vData; }
     std::int16_t FileExt() const { return FileExt_; }
-    void sethwnd(std::int32_t vData) { hwnd_ = vData; }
+    void Sethwnd(std::int32_t vData) { hwnd_ = vData; }
     std::int32_t hwnd() const { return hwnd_; }
 
     // Each is true when a file was chosen. A save that ends without one while CancelError is set
@@ -36,25 +36,25 @@ public:
     // The error the last ShowSave or ShowOpen raised, if any.
     const std::optional<RunTimeError>& LastError() const { return LastError_; }
 
-    void setMaxFileSize(std::int16_t vData) { MaxFileSize_ = vData; }
+    void SetMaxFileSize(std::int16_t vData) { MaxFileSize_ = vData; }
     std::int16_t MaxFileSize() const { return MaxFileSize_; }
-    void setInitDir(std::string vData) { InitDir_ = std::move(vData); }
+    void SetInitDir(std::string vData) { InitDir_ = std::move(vData); }
     const std::string& InitDir() const { return InitDir_; }
-    void setFLAGS(std::int32_t vData) { FLAGS_ = vData; }
+    void SetFLAGS(std::int32_t vData) { FLAGS_ = vData; }
     std::int32_t FLAGS() const { return FLAGS_; }
     // Write-only: the stored form is what the dialog reads.
-    void setFilter(std::string vData) { Filter_ = FilterToStoredForm(std::move(vData)); }
-    void setFilterIndex(std::int16_t vData) { FilterIndex_ = vData; }
+    void SetFilter(std::string vData) { Filter_ = FilterToStoredForm(std::move(vData)); }
+    void SetFilterIndex(std::int16_t vData) { FilterIndex_ = vData; }
     std::int16_t FilterIndex() const { return FilterIndex_; }
-    void setFileTitle(std::string vData) { FileTitle_ = std::move(vData); }
+    void SetFileTitle(std::string vData) { FileTitle_ = std::move(vData); }
     const std::string& FileTitle() const { return FileTitle_; }
-    void setFileName(std::string vData) { FileName_ = std::move(vData); }
+    void SetFileName(std::string vData) { FileName_ = std::move(vData); }
     const std::string& FileName() const { return FileName_; }
-    void setDialogTitle(std::string vData) { DialogTitle_ = std::move(vData); }
+    void SetDialogTitle(std::string vData) { DialogTitle_ = std::move(vData); }
     const std::string& DialogTitle() const { return DialogTitle_; }
-    void setdefaultext(std::string vData) { defaultext_ = std::move(vData); }
+    void Setdefaultext(std::string vData) { defaultext_ = std::move(vData); }
     const std::string& defaultext() const { return defaultext_; }
-    void setCancelError(bool vData) { CancelError_ = vData; }
+    void SetCancelError(bool vData) { CancelError_ = vData; }
     bool CancelError() const { return CancelError_; }
 
 private:

@@ -13,12 +13,12 @@ std::string GetFileName(const std::string& defaultExt, const std::string& title,
                         const std::string& filter, const std::string& initDir, bool IsOpen) {
     if (!g_dialog) g_dialog = std::make_unique<clsCommonDialog>();
     clsCommonDialog& d = *g_dialog;
-    d.setdefaultext(defaultExt);
-    d.setDialogTitle(title);
-    d.setFileName("");
-    d.setFilter(filter);
-    d.setFilterIndex(1);
-    d.setInitDir(initDir);
+    d.Setdefaultext(defaultExt);
+    d.SetDialogTitle(title);
+    d.SetFileName("");
+    d.SetFilter(filter);
+    d.SetFilterIndex(1);
+    d.SetInitDir(initDir);
     if (IsOpen)
         d.ShowOpen();
     else

@@ -13,13 +13,13 @@ std::int16_t Channel(std::string_view field) { return RoundTo16(LeadingNumber(fi
 std::string WriteColourFile(const std::vector<ColourData>& colours) {
     std::string out;
     out.reserve(colours.size() * 14);
-    char buf[3 * MaxFormLength + 4];
+    char buf[3 * kMaxFormLength + 4];
     for (const ColourData& c : colours) {
-        char* p = WritePlainForm(buf, Number::int16(c.Red));
+        char* p = WritePlainForm(buf, Number::Int16(c.Red));
         *p++ = ',';
-        p = WritePlainForm(p, Number::int16(c.Green));
+        p = WritePlainForm(p, Number::Int16(c.Green));
         *p++ = ',';
-        p = WritePlainForm(p, Number::int16(c.Blue));
+        p = WritePlainForm(p, Number::Int16(c.Blue));
         *p++ = '\r';
         *p++ = '\n';
         out.append(buf, p);

@@ -28,12 +28,12 @@ std::int16_t WholeField(std::string_view field) {
 
 bool HoldsLineEnd(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
 
-char* WriteInt(char* p, std::int16_t v) { return WritePlainForm(p, Number::int16(v)); }
+char* WriteInt(char* p, std::int16_t v) { return WritePlainForm(p, Number::Int16(v)); }
 
 }  // namespace
 
 void AppendDrawingLine(std::string& out, const ShapeData& shape) {
-    char buf[5 * MaxFormLength + 8];
+    char buf[5 * kMaxFormLength + 8];
     char* p = WriteInt(buf, shape.ShapeType);
     *p++ = ',';
     p = WriteInt(p, shape.ColourIndex);
@@ -42,7 +42,7 @@ void AppendDrawingLine(std::string& out, const ShapeData& shape) {
     *p++ = ',';
     p = WriteInt(p, shape.Y1);
     *p++ = ',';
-    if (const std::optional<Number> n = shape.Value3.toNumber()) {
+    if (const std::optional<Number> n = shape.Value3.ToNumber()) {
         char* start = p;
         p = WriteSignBlankForm(p, *n);
         if (*start == ' ') {  // the blank in front of a non-negative number is not written
@@ -53,10 +53,10 @@ void AppendDrawingLine(std::string& out, const ShapeData& shape) {
         out.append(buf, p);
     } else {
         out.append(buf, p);
-        out += shape.Value3.textValue();
+        out += shape.Value3.TextValue();
         out += ',';
     }
-    shape.Value4.appendText(out);
+    shape.Value4.AppendText(out);
     out += "\r\n";
 }
 
@@ -70,11 +70,11 @@ std::string WriteDrawingFile(const std::vector<ShapeData>& shapes) {
 std::optional<std::size_t> FirstUnwritableShape(const std::vector<ShapeData>& shapes) {
     for (std::size_t i = 0; i < shapes.size(); ++i) {
         const ShapeData& s = shapes[i];
-        if (s.Value3.isText() && !s.Value3.toNumber()) {
-            const std::string& t = s.Value3.textValue();
+        if (s.Value3.IsText() && !s.Value3.ToNumber()) {
+            const std::string& t = s.Value3.TextValue();
             if (t.find(',') != std::string::npos || HoldsLineEnd(t)) return i;
         }
-        if (s.Value4.isText() && HoldsLineEnd(s.Value4.textValue())) return i;
+        if (s.Value4.IsText() && HoldsLineEnd(s.Value4.TextValue())) return i;
     }
     return std::nullopt;
 }
@@ -97,9 +97,9 @@ std::vector<ShapeData> ReadDrawingFile(std::string_view text) {
         }
         if (more) {
             const std::size_t comma = line.find(',');
-            s.Value3 = Value::text(std::string(line.substr(0, comma)));
+            s.Value3 = Value::Text(std::string(line.substr(0, comma)));
             if (comma != std::string_view::npos) {
-                s.Value4 = Value::text(std::string(line.substr(comma + 1)));
+                s.Value4 = Value::Text(std::string(line.substr(comma + 1)));
             }
         }
     } while (pos < text.size());

@@ -148,7 +148,7 @@ char* WriteForm(char* dst, Number n, bool signBlank) {
 }
 
 void AppendForm(std::string& out, Number n, bool signBlank) {
-    char buf[MaxFormLength];
+    char buf[kMaxFormLength];
     out.append(buf, WriteForm(buf, n, signBlank));
 }
 

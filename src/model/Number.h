@@ -16,10 +16,10 @@ struct Number {
     double value = 0;
     NumKind kind = NumKind::Int16;
 
-    static Number int16(std::int16_t v) { return {double(v), NumKind::Int16}; }
-    static Number int32(std::int32_t v) { return {double(v), NumKind::Int32}; }
-    static Number single(float v) { return {double(v), NumKind::Single}; }
-    static Number dbl(double v) { return {v, NumKind::Double}; }
+    static Number Int16(std::int16_t v) { return {double(v), NumKind::Int16}; }
+    static Number Int32(std::int32_t v) { return {double(v), NumKind::Int32}; }
+    static Number Single(float v) { return {double(v), NumKind::Single}; }
+    static Number Double(double v) { return {v, NumKind::Double}; }
 
     bool operator==(const Number&) const = default;
 };
@@ -42,9 +42,9 @@ std::string SignBlankForm(Number n);
 // Appends the plain form to out, for builders that write many numbers.
 void AppendPlainForm(std::string& out, Number n);
 void AppendSignBlankForm(std::string& out, Number n);
-// The same written at dst, which must have room for MaxFormLength characters; returns the end.
+// The same written at dst, which must have room for kMaxFormLength characters; returns the end.
 // For builders that write straight into a sized buffer.
-inline constexpr std::size_t MaxFormLength = 32;
+inline constexpr std::size_t kMaxFormLength = 32;
 char* WritePlainForm(char* dst, Number n);
 char* WriteSignBlankForm(char* dst, Number n);
 

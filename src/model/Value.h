@@ -15,28 +15,28 @@ public:
     enum class Kind : std::uint8_t { Empty, Int16, Int32, Single, Double, Bool, Text };
 
     Value() = default;
-    static Value int16(std::int16_t v) { return Value(v); }
-    static Value int32(std::int32_t v) { return Value(v); }
-    static Value single(float v) { return Value(v); }
-    static Value dbl(double v) { return Value(v); }
-    static Value boolean(bool v) { return Value(v); }
-    static Value text(std::string v) { return Value(std::move(v)); }
-    static Value number(Number n);
+    static Value Int16(std::int16_t v) { return Value(v); }
+    static Value Int32(std::int32_t v) { return Value(v); }
+    static Value Single(float v) { return Value(v); }
+    static Value Double(double v) { return Value(v); }
+    static Value Boolean(bool v) { return Value(v); }
+    static Value Text(std::string v) { return Value(std::move(v)); }
+    static Value FromNumber(Number n);
 
-    Kind kind() const { return static_cast<Kind>(data_.index()); }
-    bool isEmpty() const { return kind() == Kind::Empty; }
-    bool isText() const { return kind() == Kind::Text; }
-    bool isNumber() const;
+    Kind KindOf() const { return static_cast<Kind>(data_.index()); }
+    bool IsEmpty() const { return KindOf() == Kind::Empty; }
+    bool IsText() const { return KindOf() == Kind::Text; }
+    bool IsNumber() const;
     // The stored text; empty for every other kind.
-    const std::string& textValue() const;
+    const std::string& TextValue() const;
 
     // The value in arithmetic: no value is the 16-bit 0, True is -1, a text is the number it
     // spells (a double) or nothing when it spells none.
-    std::optional<Number> toNumber() const;
+    std::optional<Number> ToNumber() const;
     // The value joined to a text: the text itself, numbers in plain form, "True"/"False", and
     // the empty text for no value.
-    std::string toText() const;
-    void appendText(std::string& out) const;
+    std::string ToText() const;
+    void AppendText(std::string& out) const;
 
     bool operator==(const Value&) const = default;
 

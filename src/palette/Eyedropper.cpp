@@ -29,12 +29,12 @@ QPixmap EyedropperPicture() {
     p.drawEllipse(QRect(20, 3, 8, 8));
     p.drawPolygon(QPolygon({{19, 9}, {23, 5}, {26, 8}, {22, 12}}));
     // The tip pixel itself stays black so that the picked point is plain to see.
-    p.drawPoint(EyedropperHotSpot);
+    p.drawPoint(kEyedropperHotSpot);
     return picture;
 }
 
 QCursor EyedropperCursor() {
-    return QCursor(EyedropperPicture(), EyedropperHotSpot.x(), EyedropperHotSpot.y());
+    return QCursor(EyedropperPicture(), kEyedropperHotSpot.x(), kEyedropperHotSpot.y());
 }
 
 }  // namespace vexlin

@@ -8,7 +8,7 @@ class QPixmap;
 
 namespace vexlin {
 
-inline constexpr QPoint EyedropperHotSpot{8, 20};
+inline constexpr QPoint kEyedropperHotSpot{8, 20};
 
 QPixmap EyedropperPicture();
 QCursor EyedropperCursor();

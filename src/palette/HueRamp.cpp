@@ -80,7 +80,7 @@ int Lighten(int channel, int step) {
 }  // namespace
 
 std::uint32_t SpectrumPixel(int column, int row) {
-    if (column < 0 || column >= SpectrumWidth || row < 0 || row >= SpectrumHeight) return 0;
+    if (column < 0 || column >= kSpectrumWidth || row < 0 || row >= kSpectrumHeight) return 0;
     const std::array<int, 3> hue = HueColour(HuePosition(row));
     std::array<int, 3> c{};
     for (std::size_t i = 0; i < 3; ++i) {
@@ -91,9 +91,9 @@ std::uint32_t SpectrumPixel(int column, int row) {
 
 std::vector<std::uint32_t> MakeSpectrum() {
     std::vector<std::uint32_t> pixels;
-    pixels.reserve(std::size_t(SpectrumWidth) * SpectrumHeight);
-    for (int row = 0; row < SpectrumHeight; ++row) {
-        for (int column = 0; column < SpectrumWidth; ++column) {
+    pixels.reserve(std::size_t(kSpectrumWidth) * kSpectrumHeight);
+    for (int row = 0; row < kSpectrumHeight; ++row) {
+        for (int column = 0; column < kSpectrumWidth; ++column) {
             pixels.push_back(SpectrumPixel(column, row));
         }
     }

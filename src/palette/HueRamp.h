@@ -6,8 +6,8 @@
 
 namespace vexlin {
 
-inline constexpr int SpectrumWidth = 41;
-inline constexpr int SpectrumHeight = 104;
+inline constexpr int kSpectrumWidth = 41;
+inline constexpr int kSpectrumHeight = 104;
 
 // Packed 0x00BBGGRR colour of one pixel; column 0..40, row 0..103.
 std::uint32_t SpectrumPixel(int column, int row);

@@ -65,7 +65,7 @@ void PaletteCommands::ShowCurrentColour() {
 }
 
 void PaletteCommands::mnuOptions_ClearColours_Click() {
-    const platform::MsgAnswer answer = platform::prompts().MsgBox(
+    const platform::MsgAnswer answer = platform::CurrentPrompts().MsgBox(
         "You will lose all colour information for this drawing. Continue?", "Clear Colours",
         platform::MsgButtons::YesNo, platform::MsgIcon::Warning, platform::MsgAnswer::Yes);
     if (answer != platform::MsgAnswer::Yes) return;

@@ -24,11 +24,11 @@ namespace {
 constexpr int kBorder = 2;
 
 QImage SpectrumImage() {
-    QImage image(SpectrumWidth, SpectrumHeight, QImage::Format_RGB32);
+    QImage image(kSpectrumWidth, kSpectrumHeight, QImage::Format_RGB32);
     const std::vector<std::uint32_t> pixels = MakeSpectrum();
-    for (int y = 0; y < SpectrumHeight; ++y) {
-        for (int x = 0; x < SpectrumWidth; ++x) {
-            image.setPixelColor(x, y, ToQColor(pixels[std::size_t(y * SpectrumWidth + x)]));
+    for (int y = 0; y < kSpectrumHeight; ++y) {
+        for (int x = 0; x < kSpectrumWidth; ++x) {
+            image.setPixelColor(x, y, ToQColor(pixels[std::size_t(y * kSpectrumWidth + x)]));
         }
     }
     return image;
@@ -52,7 +52,7 @@ std::array<double, 3> LimitedChannels(const QLineEdit& r, const QLineEdit& g, co
 std::int16_t Channel16(double v) { return RoundTo16(v).value_or(0); }
 
 std::string TrimmedSignBlank(double v) {
-    std::string s = SignBlankForm(Number::dbl(v));
+    std::string s = SignBlankForm(Number::Double(v));
     if (!s.empty() && s.front() == ' ') s.erase(0, 1);
     return s;
 }
@@ -98,7 +98,7 @@ frmColours::frmColours(Form1& owner)
     Picture1 = new SpectrumBox(this);
     Picture1->setObjectName("Picture1");
     Picture1->setGeometry(8, 8, 45, 108);
-    Picture1->setMoveHandler([this](int Button, int Shift, float X, float Y) {
+    Picture1->SetMoveHandler([this](int Button, int Shift, float X, float Y) {
         Picture1_MouseMove(Button, Shift, X, Y);
     });
 

@@ -23,7 +23,7 @@ class SpectrumBox final : public QFrame {
     using MoveHandler = std::function<void(int Button, int Shift, float X, float Y)>;
 
     explicit SpectrumBox(QWidget* parent);
-    void setMoveHandler(MoveHandler handler) { onMove_ = std::move(handler); }
+    void SetMoveHandler(MoveHandler handler) { onMove_ = std::move(handler); }
     // The packed colour at (X, Y), or -1 outside the picture.
     std::int64_t Point(float X, float Y) const;
 

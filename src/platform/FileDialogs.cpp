@@ -137,11 +137,11 @@ bool CompleteFileDialog(FileDialogRecord& record, std::string path, std::int32_t
     return true;
 }
 
-FileDialogs& fileDialogs() {
+FileDialogs& CurrentFileDialogs() {
     static QtFileDialogs real;
     return g_replacement ? *g_replacement : real;
 }
 
-void setFileDialogs(FileDialogs* replacement) { g_replacement = replacement; }
+void SetFileDialogs(FileDialogs* replacement) { g_replacement = replacement; }
 
 }  // namespace vexlin::platform

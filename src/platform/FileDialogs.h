@@ -42,14 +42,14 @@ public:
     virtual int GetSaveFileName(FileDialogRecord& record) = 0;
 };
 
-FileDialogs& fileDialogs();
-void setFileDialogs(FileDialogs* replacement);  // not owned; nullptr restores the real dialogs
+FileDialogs& CurrentFileDialogs();
+void SetFileDialogs(FileDialogs* replacement);  // not owned; nullptr restores the real dialogs
 
 inline int GetOpenFileName(FileDialogRecord& record) {
-    return fileDialogs().GetOpenFileName(record);
+    return CurrentFileDialogs().GetOpenFileName(record);
 }
 inline int GetSaveFileName(FileDialogRecord& record) {
-    return fileDialogs().GetSaveFileName(record);
+    return CurrentFileDialogs().GetSaveFileName(record);
 }
 
 }  // namespace vexlin::platform

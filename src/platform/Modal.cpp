@@ -17,6 +17,6 @@ int RunModal(QDialog& dialog) {
     return dialog.result();
 }
 
-void setModalDriver(ModalDriver driver) { g_driver = std::move(driver); }
+void SetModalDriver(ModalDriver driver) { g_driver = std::move(driver); }
 
 }  // namespace vexlin::platform

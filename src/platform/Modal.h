@@ -13,6 +13,6 @@ int RunModal(QDialog& dialog);
 // While set, RunModal shows the dialog, calls the driver, which is expected to close it (a click
 // on a button, a key), and returns the dialog's result without entering an event loop.
 using ModalDriver = std::function<void(QDialog&)>;
-void setModalDriver(ModalDriver driver);
+void SetModalDriver(ModalDriver driver);
 
 }  // namespace vexlin::platform

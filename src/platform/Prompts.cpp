@@ -58,11 +58,11 @@ Prompts* g_replacement = nullptr;
 
 }  // namespace
 
-Prompts& prompts() {
+Prompts& CurrentPrompts() {
     static QtPrompts real;
     return g_replacement ? *g_replacement : real;
 }
 
-void setPrompts(Prompts* replacement) { g_replacement = replacement; }
+void SetPrompts(Prompts* replacement) { g_replacement = replacement; }
 
 }  // namespace vexlin::platform

@@ -1,6 +1,6 @@
 #pragma once
-// The message box and the one-line input box. The program asks through prompts(); tests put a
-// scripted double in its place so that nothing ever blocks on a modal window.
+// The message box and the one-line input box. The program asks through CurrentPrompts(); tests
+// put a scripted double in its place so that nothing ever blocks on a modal window.
 #include <string>
 
 namespace vexlin::platform {
@@ -19,8 +19,8 @@ public:
                                  const std::string& defaultText) = 0;
 };
 
-Prompts& prompts();
+Prompts& CurrentPrompts();
 // Installs a replacement (not owned); nullptr restores the real boxes.
-void setPrompts(Prompts* replacement);
+void SetPrompts(Prompts* replacement);
 
 }  // namespace vexlin::platform

@@ -17,11 +17,11 @@ Shell* g_replacement = nullptr;
 
 }  // namespace
 
-Shell& shell() {
+Shell& CurrentShell() {
     static DesktopShell real;
     return g_replacement ? *g_replacement : real;
 }
 
-void setShell(Shell* replacement) { g_replacement = replacement; }
+void SetShell(Shell* replacement) { g_replacement = replacement; }
 
 }  // namespace vexlin::platform

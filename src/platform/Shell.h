@@ -11,7 +11,7 @@ public:
     virtual void OpenAddress(const std::string& address) = 0;
 };
 
-Shell& shell();
-void setShell(Shell* replacement);  // not owned; nullptr restores the desktop
+Shell& CurrentShell();
+void SetShell(Shell* replacement);  // not owned; nullptr restores the desktop
 
 }  // namespace vexlin::platform

@@ -11,8 +11,8 @@ using namespace vexlin;
 namespace {
 
 using testsupport::Shape;
-Value S(float v) { return Value::single(v); }
-Value T(const char* t) { return Value::text(t); }
+Value S(float v) { return Value::Single(v); }
+Value T(const char* t) { return Value::Text(t); }
 
 const ShapeData kSentinel{};
 const ShapeData kLine = Shape(ShapeLine, 10, 20, S(100), S(120), 3);
@@ -56,10 +56,10 @@ TEST(ShapeCode, Table) {
          0, 0, "nflip", "GpRectFill  (NULL, &gpDraw[nflip], meX + 10, meY + 20, 20, 30, 3);\r\n"},
         {"ellipse", {Shape(ShapeEllipse, 60, 70, S(15), S(0.5f), 2)}, false, 0, 0, "nflip",
          "GpEllipseDraw  ( &gpDraw[nflip], 60, 70, 15, 0.5, 2);\r\n"},
-        {"text", {Shape(ShapeText, 40, 50, Value::int16(0), T("Hi"), 1)}, false, 0, 0, "nflip",
+        {"text", {Shape(ShapeText, 40, 50, Value::Int16(0), T("Hi"), 1)}, false, 0, 0, "nflip",
          "GpTextOut  ( NULL, &gpDraw[nflip], 40, 50, \"Hi\", 1);\r\n"},
         {"text with quotes, backslash, commas",
-         {Shape(ShapeText, 40, 50, Value::int16(0), T("a \"b\", c\\n"), 1)}, true, 40, 50, "nflip",
+         {Shape(ShapeText, 40, 50, Value::Int16(0), T("a \"b\", c\\n"), 1)}, true, 40, 50, "nflip",
          "GpTextOut  ( NULL, &gpDraw[nflip], meX + 0, meY + 0, \"a \"b\", c\\n\", 1);\r\n"},
         {"two shapes in order", {kLine, kRect}, false, 0, 0, "nflip",
          "GpLineDraw  ( &gpDraw[nflip], 10, 20, 100, 120, 3);\r\n"
@@ -109,7 +109,7 @@ TEST(ShapeCode, Table) {
          "GpLineDraw  ( &gpDraw[nflip], meX + 10, meY + 20, meX +  100, meY +  120, 3);\r\n"
          "GpRectDraw  ( &gpDraw[nflip], meX + 10, meY + 20, meX + 30, meY + 50, 3);\r\n"},
         {"16-bit far corner overflow left out",
-         {Shape(ShapeRectangle, 32000, 0, Value::int16(1000), Value::int16(0), 0), kRect}, false,
+         {Shape(ShapeRectangle, 32000, 0, Value::Int16(1000), Value::Int16(0), 0), kRect}, false,
          0, 0, "nflip", "GpRectDraw  ( &gpDraw[nflip], 10, 20, 30, 50, 3);\r\n"},
         {"colour index negative and past the end", {Shape(ShapeLine, -1, -2, S(3), S(4), -7),
                                                     Shape(ShapeLine, 1, 2, S(3), S(4), 32767)},
@@ -132,8 +132,8 @@ TEST(ShapeCode, AppendsToWhatTheBufferHolds) {
 
 TEST(ShapeCode, LongTextsAndPagesFitTheirLines) {
     const std::string text(5000, 'q'), page(3000, 'p');
-    std::vector<ShapeData> shapes(200, Shape(ShapeText, -32768, 32767, Value::int16(0),
-                                             Value::text(text), -32768));
+    std::vector<ShapeData> shapes(200, Shape(ShapeText, -32768, 32767, Value::Int16(0),
+                                             Value::Text(text), -32768));
     const std::string code = ReturnCode(shapes, page, true, -3.4e38f, 3.4e38f);
     const std::string line = "GpTextOut  ( NULL, &gpDraw[" + page +
                              "], meX + 3.4E+38, meY - 3.4E+38, \"" + text +

@@ -22,8 +22,8 @@ namespace {
 
 class RecordingShell final : public platform::Shell {
   public:
-    RecordingShell() { platform::setShell(this); }
-    ~RecordingShell() override { platform::setShell(nullptr); }
+    RecordingShell() { platform::SetShell(this); }
+    ~RecordingShell() override { platform::SetShell(nullptr); }
     // Opens nothing, like a desktop with no browser.
     void OpenAddress(const std::string& address) override { opened.push_back(address); }
     std::vector<std::string> opened;
@@ -31,9 +31,9 @@ class RecordingShell final : public platform::Shell {
 
 struct ModalScript {
     explicit ModalScript(platform::ModalDriver driver) {
-        platform::setModalDriver(std::move(driver));
+        platform::SetModalDriver(std::move(driver));
     }
-    ~ModalScript() { platform::setModalDriver(nullptr); }
+    ~ModalScript() { platform::SetModalDriver(nullptr); }
 };
 
 TEST(WebAddresses, AreTheSiteBaseFollowedByTheirPaths) {
@@ -118,8 +118,8 @@ TEST(HelpMenu, FailingOpenShowsNothing) {
 enum class Closing { Enter, Esc, EnterInNotes, OkButton, CloseBox };
 
 std::string ClosingName(const testing::TestParamInfo<Closing>& info) {
-    static const char* const names[] = {"Enter", "Esc", "EnterInNotes", "OkButton", "CloseBox"};
-    return names[static_cast<int>(info.param)];
+    static const char* const kNames[] = {"Enter", "Esc", "EnterInNotes", "OkButton", "CloseBox"};
+    return kNames[static_cast<int>(info.param)];
 }
 
 class AboutBoxCloses : public testing::TestWithParam<Closing> {};

@@ -74,14 +74,14 @@ struct PanePair {
 };
 
 std::string RandomLine(std::mt19937& rng, bool plainOnly) {
-    static const char* const pieces[] = {"GpLineDraw  ( &gpDraw[nflip], ", "10, ", "200, ",
+    static const char* const kPieces[] = {"GpLineDraw  ( &gpDraw[nflip], ", "10, ", "200, ",
                                          "-5, ", "\"Score\"", "meX + 5", "\t", "3);"};
-    static const char* const odd[] = {"\n", "\r", "\xC3\xA9", "\xE2\x80\xA9", "\xFF", "\xC2\xA0"};
+    static const char* const kOdd[] = {"\n", "\r", "\xC3\xA9", "\xE2\x80\xA9", "\xFF", "\xC2\xA0"};
     std::string line;
     const int parts = int(rng() % 6);
     for (int i = 0; i < parts; ++i) {
-        if (!plainOnly && rng() % 12 == 0) line += odd[rng() % std::size(odd)];
-        else line += pieces[rng() % std::size(pieces)];
+        if (!plainOnly && rng() % 12 == 0) line += kOdd[rng() % std::size(kOdd)];
+        else line += kPieces[rng() % std::size(kPieces)];
     }
     return line + "\r\n";
 }
@@ -249,7 +249,7 @@ TEST(CodePane, AHandEditBackToTheCodeLeavesThePaneAsItIs) {
 TEST(CodePane, BothWindowPanesTakeAHandEditBackToTheCode) {
     Form1 form;
     for (std::int16_t i = 0; i < 40; ++i) {
-        Shapes.push_back({ShapeLine, i, i, Value::single(5), Value::single(6), 0});
+        Shapes.push_back({ShapeLine, i, i, Value::Single(5), Value::Single(6), 0});
         Colours.push_back({i, i, i});
     }
     form.show();

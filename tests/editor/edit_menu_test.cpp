@@ -22,13 +22,13 @@ using namespace vexlin;
 namespace {
 
 ShapeData LineAt(std::int16_t x) {
-    return {ShapeLine, x, 20, Value::single(float(x) + 5), Value::single(25), 0};
+    return {ShapeLine, x, 20, Value::Single(float(x) + 5), Value::Single(25), 0};
 }
 
 class EditMenu : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::setModalDriver([this](QDialog& d) {
+        platform::SetModalDriver([this](QDialog& d) {
             ++dialogsShown;
             d.reject();
         });
@@ -39,7 +39,7 @@ protected:
         form.Option1_Click(ToolSelect);
         form.RefreshImg();
     }
-    void TearDown() override { platform::setModalDriver(nullptr); }
+    void TearDown() override { platform::SetModalDriver(nullptr); }
 
     std::string ShapeCode() const { return form.txtOut->toPlainText().toStdString(); }
 
@@ -60,7 +60,7 @@ TEST_F(EditMenu, DeleteKeepsSeldAndSelectsTheFollower) {
     // The deleted shape's call leaves the code at once; the follower is drawn as selected.
     EXPECT_EQ(ShapeCode().find("[nflip], 20, "), std::string::npos);
     EXPECT_NE(ShapeCode().find("[nflip], 30, "), std::string::npos);
-    EXPECT_EQ(form.Picture1->surface().Point(30 - 3, 20), 0x00FFFF);  // yellow outer box
+    EXPECT_EQ(form.Picture1->Surface().Point(30 - 3, 20), 0x00FFFF);  // yellow outer box
     EXPECT_TRUE(prompts.asked.empty());
 }
 
@@ -131,11 +131,11 @@ TEST_F(EditMenu, FrontBackAndChangeColourDoNothing) {
     EXPECT_TRUE(form.mnuEdit_ChangeColour->isEnabled());
     form.Seld = 2;
     const auto before = Shapes;
-    const QImage canvas = form.Picture1->surface().image();
+    const QImage canvas = form.Picture1->Surface().Image();
     form.mnuEdit_ChangeColour->trigger();
     form.mnuEdit_Click();
     EXPECT_EQ(Shapes, before);
-    EXPECT_EQ(form.Picture1->surface().image(), canvas);
+    EXPECT_EQ(form.Picture1->Surface().Image(), canvas);
     EXPECT_FALSE(form.mnuEdit_Front->isEnabled());
     EXPECT_FALSE(form.mnuEdit_Back->isEnabled());
 }
@@ -223,7 +223,7 @@ TEST_F(EditKeys, DelAfterAPressOnAShapeDeletesItAndLeavesThePageText) {
 
 TEST_F(EditKeys, CtrlEAfterAPressOnAShapeOpensShapeDataOnIt) {
     std::string firstRow;
-    platform::setModalDriver([&](QDialog& d) {
+    platform::SetModalDriver([&](QDialog& d) {
         ++dialogsShown;
         firstRow = dynamic_cast<frmData&>(d).Text1->text().toStdString();
         d.reject();

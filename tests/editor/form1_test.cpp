@@ -36,7 +36,7 @@ TEST(Form1Start, ControlsAndStateAsLoaded) {
     EXPECT_FALSE(form.Option1[3]->isEnabled());
     EXPECT_TRUE(form.Option1Group->exclusive());
 
-    const QImage& canvas = form.Picture1->surface().image();
+    const QImage& canvas = form.Picture1->Surface().Image();
     ASSERT_EQ(canvas.size(), QSize(320, 240));
     bool plain = true;
     for (int y = 0; y < canvas.height() && plain; ++y)
@@ -306,7 +306,7 @@ class ScreenPageBox : public ::testing::Test {
         form.show();
         form.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-        Shapes.push_back({ShapeLine, 10, 20, Value::single(100), Value::single(120), 3});
+        Shapes.push_back({ShapeLine, 10, 20, Value::Single(100), Value::Single(120), 3});
         edit = form.Combo1->lineEdit();
         edit->setFocus();
     }

@@ -17,10 +17,10 @@ namespace {
 class HotSpot : public ::testing::Test {
   protected:
     void SetUp() override {
-        Shapes.push_back({ShapeLine, 10, 20, Value::single(100), Value::single(120), 3});
+        Shapes.push_back({ShapeLine, 10, 20, Value::Single(100), Value::Single(120), 3});
     }
     std::uint32_t Pixel(float x, float y) {
-        return static_cast<std::uint32_t>(form.Picture1->surface().Point(x, y));
+        return static_cast<std::uint32_t>(form.Picture1->Surface().Point(x, y));
     }
     // The shape code and its pane, which keeps lines without their CR.
     void ExpectCode(const std::string& line) {
@@ -34,7 +34,7 @@ class HotSpot : public ::testing::Test {
 
     testsupport::ScriptedPrompts prompts;
     Form1 form;
-    static constexpr std::uint32_t Red = 0x0000FF;
+    static constexpr std::uint32_t kRed = 0x0000FF;
 };
 
 TEST_F(HotSpot, SpriteBoxShowsTheMarkerAndSwitchesTheCode) {
@@ -42,13 +42,13 @@ TEST_F(HotSpot, SpriteBoxShowsTheMarkerAndSwitchesTheCode) {
     EXPECT_TRUE(form.Check1->isChecked());
     EXPECT_TRUE(form.HotPoint);
     EXPECT_TRUE(form.cmdSetMe->isEnabled());
-    EXPECT_EQ(Pixel(2, 0), Red);  // marker at (0, 0) before any placing
+    EXPECT_EQ(Pixel(2, 0), kRed);  // marker at (0, 0) before any placing
     ExpectCode("GpLineDraw  ( &gpDraw[nflip], meX + 10, meY + 20, meX +  100, meY +  120, 3);");
 
     QTest::mouseClick(form.Check1, Qt::LeftButton);
     EXPECT_FALSE(form.HotPoint);
     EXPECT_FALSE(form.cmdSetMe->isEnabled());
-    EXPECT_NE(Pixel(2, 0), Red);
+    EXPECT_NE(Pixel(2, 0), kRed);
     ExpectCode("GpLineDraw  ( &gpDraw[nflip], 10, 20, 100, 120, 3);");
 }
 
@@ -63,7 +63,7 @@ TEST_F(HotSpot, PlacingFollowsThePointerAndEndsOnRelease) {
     EXPECT_EQ(form.Label2[1]->text().toStdString(), "Y 60.5");
     EXPECT_EQ(form.hpX, 50);
     EXPECT_EQ(form.hpY, 60.5f);
-    EXPECT_EQ(Pixel(52, 60), Red);
+    EXPECT_EQ(Pixel(52, 60), kRed);
     EXPECT_EQ(form.Picture1->Pointer(), CanvasPointer::Crosshair);
 
     form.Picture1_MouseDown(1, 0, 10, 20);  // on the line's first point: no hit test runs
@@ -114,7 +114,7 @@ TEST_F(HotSpot, UncheckingKeepsTheSpotAndPlacingGoesOn) {
     EXPECT_FALSE(form.SettingHotSpot);
     EXPECT_EQ(form.hpX, 90);
     QTest::mouseClick(form.Check1, Qt::LeftButton);
-    EXPECT_EQ(Pixel(92, 95), Red);  // shown again where it was placed
+    EXPECT_EQ(Pixel(92, 95), kRed);  // shown again where it was placed
 }
 
 TEST_F(HotSpot, PendingLineWaitsForPlacing) {
@@ -131,7 +131,7 @@ TEST_F(HotSpot, PendingLineWaitsForPlacing) {
     form.Picture1_MouseDown(1, 0, 230, 40);
     ASSERT_EQ(Shapes.size(), 3u);
     EXPECT_EQ(Shapes[2].X1, 30);
-    EXPECT_EQ(Shapes[2].Value3, Value::single(230));
+    EXPECT_EQ(Shapes[2].Value3, Value::Single(230));
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ class Canvas : public ::testing::Test {
         Up(x, y);
     }
     std::uint32_t Pixel(int x, int y) {
-        return static_cast<std::uint32_t>(form.Picture1->surface().Point(float(x), float(y)));
+        return static_cast<std::uint32_t>(form.Picture1->Surface().Point(float(x), float(y)));
     }
     std::string Pane() { return form.txtOut->toPlainText().toStdString(); }
     // The pane and the code builder agree, and both hold exactly `code`.
@@ -39,8 +39,8 @@ class Canvas : public ::testing::Test {
     }
     testsupport::ScriptedPrompts prompts;
     Form1 form;
-    static constexpr std::uint32_t Black = 0x000000;
-    static constexpr std::uint32_t Paper = 0xEBF5F5;
+    static constexpr std::uint32_t kBlack = 0x000000;
+    static constexpr std::uint32_t kPaper = 0xEBF5F5;
 };
 
 TEST_F(Canvas, LineAtStartTakesTwoPressesAndShowsAtTheNextMove) {
@@ -49,18 +49,18 @@ TEST_F(Canvas, LineAtStartTakesTwoPressesAndShowsAtTheNextMove) {
     Move(50.5f, 52);
     EXPECT_EQ(form.Label2[0]->text().toStdString(), "X 50.5");
     EXPECT_EQ(form.Label2[1]->text().toStdString(), "Y 52");
-    EXPECT_EQ(Pixel(30, 32), Black);  // the band from the first press to the pointer
+    EXPECT_EQ(Pixel(30, 32), kBlack);  // the band from the first press to the pointer
     EXPECT_EQ(Shapes.size(), 1u);
 
     Down(100, 120.25f);
     ASSERT_EQ(Shapes.size(), 2u);
-    EXPECT_EQ(Shapes[1], Shape(ShapeLine, 10, 12, Value::single(100), Value::single(120.25f)));
+    EXPECT_EQ(Shapes[1], Shape(ShapeLine, 10, 12, Value::Single(100), Value::Single(120.25f)));
     EXPECT_FALSE(form.ClickedOnce);
     EXPECT_EQ(Pane(), "");  // no refresh on the second press
     Up(100, 120.25f);
     EXPECT_EQ(Shapes.size(), 2u);
     Move(200, 200);
-    EXPECT_EQ(Pixel(30, 32), Paper);  // the band is gone
+    EXPECT_EQ(Pixel(30, 32), kPaper);  // the band is gone
     ExpectCode("GpLineDraw  ( &gpDraw[nflip], 10, 12, 100, 120.25, 0);\r\n");
 }
 
@@ -88,11 +88,11 @@ TEST_F(Canvas, BoxesAreAppendedOnRelease) {
         form.Option1_Click(c.tool);
         Down(c.px, c.py);
         Move(c.rx, c.ry);
-        EXPECT_EQ(Pixel(int(c.rx), int(c.ry)), Black);  // the band's far corner
+        EXPECT_EQ(Pixel(int(c.rx), int(c.ry)), kBlack);  // the band's far corner
         EXPECT_EQ(Shapes.size(), 1u);
         Up(c.rx, c.ry);
         ASSERT_EQ(Shapes.size(), 2u);
-        EXPECT_EQ(Shapes[1], Shape(c.tool, c.x1, c.y1, Value::single(c.w), Value::single(c.h)));
+        EXPECT_EQ(Shapes[1], Shape(c.tool, c.x1, c.y1, Value::Single(c.w), Value::Single(c.h)));
         EXPECT_FALSE(form.ClickedOnce);
         Move(0, 0);
         ExpectCode(c.code);
@@ -105,12 +105,12 @@ TEST_F(Canvas, EllipseFromItsCentreWhenTheToolIsUsed) {
     Up(130, 90);
     ASSERT_EQ(Shapes.size(), 2u);
     EXPECT_EQ(Shapes[1],
-              Shape(ShapeEllipse, 100, 100, Value::single(10), Value::single(10.0f / -30.0f)));
+              Shape(ShapeEllipse, 100, 100, Value::Single(10), Value::Single(10.0f / -30.0f)));
     Down(50, 50);
     Move(50, 80);  // a vertical drag has no aspect: the band and the shape take 0
     Up(50, 80);
     ASSERT_EQ(Shapes.size(), 3u);
-    EXPECT_EQ(Shapes[2], Shape(ShapeEllipse, 50, 50, Value::single(15), Value::single(0)));
+    EXPECT_EQ(Shapes[2], Shape(ShapeEllipse, 50, 50, Value::Single(15), Value::Single(0)));
 }
 
 TEST_F(Canvas, NewShapesTakeTheCurrentColour) {
@@ -149,7 +149,7 @@ TEST_F(Canvas, TextIsAskedOnReleaseAndKeptAsTyped) {
     EXPECT_EQ(prompts.asked[0].text, "Enter text:");
     EXPECT_EQ(prompts.asked[0].title, "Add Text");
     ASSERT_EQ(Shapes.size(), 2u);
-    EXPECT_EQ(Shapes[1], Shape(ShapeText, 40, 52, Value::int16(0), Value::text("  Hi there  ")));
+    EXPECT_EQ(Shapes[1], Shape(ShapeText, 40, 52, Value::Int16(0), Value::Text("  Hi there  ")));
     EXPECT_FALSE(form.ClickedOnce);
     // Drawn at once, without a move.
     ExpectCode("GpTextOut  ( NULL, &gpDraw[nflip], 40, 52, \"  Hi there  \", 0);\r\n");
@@ -161,7 +161,7 @@ TEST_F(Canvas, TextIsAskedOnReleaseAndKeptAsTyped) {
 
 TEST_F(Canvas, BlankTextAnswerDoesNotRefresh) {
     form.Option1_Click(ShapeText);
-    Shapes.push_back(Shape(ShapeLine, 1, 2, Value::single(3), Value::single(4)));
+    Shapes.push_back(Shape(ShapeLine, 1, 2, Value::Single(3), Value::Single(4)));
     prompts.inputs = {"  "};
     Click(10, 10);
     EXPECT_EQ(Pane(), "");
@@ -175,10 +175,10 @@ TEST_F(Canvas, RealMouseEventsOnTheCanvas) {
     EXPECT_EQ(form.Label2[0]->text().toStdString(), "X 70");
     QTest::mouseRelease(form.Picture1, Qt::RightButton, Qt::ShiftModifier, QPoint(70, 90));
     ASSERT_EQ(Shapes.size(), 2u);
-    EXPECT_EQ(Shapes[1], Shape(ShapeRectangle, 30, 40, Value::single(40), Value::single(50)));
+    EXPECT_EQ(Shapes[1], Shape(ShapeRectangle, 30, 40, Value::Single(40), Value::Single(50)));
     QTest::mouseMove(form.Picture1, QPoint(5, 5));
     ExpectCode("GpRectDraw  ( &gpDraw[nflip], 30, 40, 70, 90, 0);\r\n");
-    EXPECT_EQ(Pixel(50, 40), Black);
+    EXPECT_EQ(Pixel(50, 40), kBlack);
 }
 
 TEST_F(Canvas, PendingLineSurvivesToolChanges) {
@@ -186,11 +186,11 @@ TEST_F(Canvas, PendingLineSurvivesToolChanges) {
     form.Option1_Click(ShapeRectangle);
     Down(100, 100);  // the press point stays the line's
     Move(200, 150);
-    EXPECT_EQ(Pixel(10, 20), Black);
-    EXPECT_EQ(Pixel(200, 150), Black);
+    EXPECT_EQ(Pixel(10, 20), kBlack);
+    EXPECT_EQ(Pixel(200, 150), kBlack);
     Up(200, 150);
     ASSERT_EQ(Shapes.size(), 2u);
-    EXPECT_EQ(Shapes[1], Shape(ShapeRectangle, 10, 20, Value::single(190), Value::single(130)));
+    EXPECT_EQ(Shapes[1], Shape(ShapeRectangle, 10, 20, Value::Single(190), Value::Single(130)));
 
     form.Option1_Click(ShapeLine);
     Click(30, 40);
@@ -201,7 +201,7 @@ TEST_F(Canvas, PendingLineSurvivesToolChanges) {
     form.Option1_Click(ShapeLine);
     Down(60, 70);
     ASSERT_EQ(Shapes.size(), 3u);
-    EXPECT_EQ(Shapes[2], Shape(ShapeLine, 30, 40, Value::single(60), Value::single(70)));
+    EXPECT_EQ(Shapes[2], Shape(ShapeLine, 30, 40, Value::Single(60), Value::Single(70)));
 
     // Under the text tool the pending line gives way to the text.
     Click(1, 2);
@@ -214,7 +214,7 @@ TEST_F(Canvas, PendingLineSurvivesToolChanges) {
 }
 
 TEST_F(Canvas, ToolChangeSetsSelectionAndEditMenu) {
-    Shapes.push_back(Shape(ShapeRectangle, 10, 10, Value::single(20), Value::single(20)));
+    Shapes.push_back(Shape(ShapeRectangle, 10, 10, Value::Single(20), Value::Single(20)));
     form.Option1_Click(ToolSelect);
     EXPECT_TRUE(form.mnuEdit->isEnabled());
     EXPECT_TRUE(form.mnuEdit->menuAction()->isEnabled());
@@ -237,28 +237,28 @@ class SelectDrag : public Canvas {
 };
 
 TEST_F(SelectDrag, FirstPointOfARectangleKeepsTheFarCorner) {
-    Shapes.push_back(Shape(ShapeRectangle, 10, 10, Value::single(20), Value::single(20)));
+    Shapes.push_back(Shape(ShapeRectangle, 10, 10, Value::Single(20), Value::Single(20)));
     Down(8, 9);
     EXPECT_TRUE(form.MovingPoint);
     EXPECT_FALSE(form.MovingShape);
     Move(5, 8);
     Up(5, 8);
-    EXPECT_EQ(Shapes[1], Shape(ShapeRectangle, 5, 8, Value::single(25), Value::single(22)));
+    EXPECT_EQ(Shapes[1], Shape(ShapeRectangle, 5, 8, Value::Single(25), Value::Single(22)));
     EXPECT_FALSE(form.MovingPoint);
 }
 
 TEST_F(SelectDrag, FirstPointDragReadsTextSizesAsNumbers) {
-    Shapes.push_back(Shape(ShapeFilledRectangle, 10, 10, Value::text(" 20 "), Value::text("abc")));
+    Shapes.push_back(Shape(ShapeFilledRectangle, 10, 10, Value::Text(" 20 "), Value::Text("abc")));
     Down(10, 10);
     Move(12, 12);  // a size that spells no number: the shape stays as it is
     EXPECT_EQ(Shapes[1].X1, 10);
-    Shapes[1].Value4 = Value::text("20");
+    Shapes[1].Value4 = Value::Text("20");
     Move(12, 13);
-    EXPECT_EQ(Shapes[1], Shape(ShapeFilledRectangle, 12, 13, Value::dbl(18), Value::dbl(17)));
+    EXPECT_EQ(Shapes[1], Shape(ShapeFilledRectangle, 12, 13, Value::Double(18), Value::Double(17)));
 }
 
 TEST_F(SelectDrag, BodyDragKeepsTheGrabOffset) {
-    Shapes.push_back(Shape(ShapeRectangle, 10, 10, Value::single(40), Value::single(40)));
+    Shapes.push_back(Shape(ShapeRectangle, 10, 10, Value::Single(40), Value::Single(40)));
     Down(15, 12);
     EXPECT_TRUE(form.MovingShape);
     EXPECT_FALSE(form.MovingPoint);
@@ -266,40 +266,40 @@ TEST_F(SelectDrag, BodyDragKeepsTheGrabOffset) {
     Move(30, 40);
     EXPECT_EQ(form.Picture1->Pointer(), CanvasPointer::Arrow);  // no hover pointer mid-drag
     Up(30, 40);
-    EXPECT_EQ(Shapes[1], Shape(ShapeRectangle, 25, 38, Value::single(40), Value::single(40)));
+    EXPECT_EQ(Shapes[1], Shape(ShapeRectangle, 25, 38, Value::Single(40), Value::Single(40)));
     Move(31, 41);
     ExpectCode("GpRectDraw  ( &gpDraw[nflip], 25, 38, 65, 78, 0);\r\n");
 }
 
 TEST_F(SelectDrag, TextGrabbedNearItsAnchorMovesWhole) {
-    Shapes.push_back(Shape(ShapeText, 100, 50, Value::int16(0), Value::text("Hi")));
+    Shapes.push_back(Shape(ShapeText, 100, 50, Value::Int16(0), Value::Text("Hi")));
     Down(102, 51);
     EXPECT_TRUE(form.MovingPoint);
     EXPECT_TRUE(form.MovingShape);
     EXPECT_EQ(form.Seld, 1);
     Move(120, 70);
-    EXPECT_EQ(Shapes[1], Shape(ShapeText, 118, 69, Value::int16(0), Value::text("Hi")));
+    EXPECT_EQ(Shapes[1], Shape(ShapeText, 118, 69, Value::Int16(0), Value::Text("Hi")));
 }
 
 TEST_F(SelectDrag, OnePressCanStartTwoDrags) {
-    Shapes.push_back(Shape(ShapeRectangle, 10, 10, Value::single(20), Value::single(20)));
-    Shapes.push_back(Shape(ShapeLine, 100, 100, Value::single(102), Value::single(101)));
+    Shapes.push_back(Shape(ShapeRectangle, 10, 10, Value::Single(20), Value::Single(20)));
+    Shapes.push_back(Shape(ShapeLine, 100, 100, Value::Single(102), Value::Single(101)));
     Down(11, 12);  // near the first point and inside the body
     EXPECT_TRUE(form.MovingPoint && form.MovingShape);
     Move(21, 22);  // first-point rule, then the whole-shape rule
-    EXPECT_EQ(Shapes[1], Shape(ShapeRectangle, 20, 20, Value::single(9), Value::single(8)));
+    EXPECT_EQ(Shapes[1], Shape(ShapeRectangle, 20, 20, Value::Single(9), Value::Single(8)));
     Up(21, 22);
 
     Down(101, 100);  // both ends of the short line
     EXPECT_TRUE(form.MovingPoint && form.MovingPoint2);
     EXPECT_EQ(form.Seld, 2);
     Move(50, 60);
-    EXPECT_EQ(Shapes[2], Shape(ShapeLine, 50, 60, Value::single(50), Value::single(60)));
+    EXPECT_EQ(Shapes[2], Shape(ShapeLine, 50, 60, Value::Single(50), Value::Single(60)));
 }
 
 TEST_F(SelectDrag, HoverPointers) {
-    Shapes.push_back(Shape(ShapeRectangle, 10, 10, Value::single(40), Value::single(40)));
-    Shapes.push_back(Shape(ShapeLine, 100, 100, Value::single(150), Value::single(150)));
+    Shapes.push_back(Shape(ShapeRectangle, 10, 10, Value::Single(40), Value::Single(40)));
+    Shapes.push_back(Shape(ShapeLine, 100, 100, Value::Single(150), Value::Single(150)));
     struct Case {
         float x, y;
         CanvasPointer pointer;
@@ -319,8 +319,8 @@ TEST_F(SelectDrag, HoverPointers) {
 }
 
 TEST_F(SelectDrag, ADragWhoseShapeIsGoneMovesNothing) {
-    Shapes.push_back(Shape(ShapeText, 100, 50, Value::int16(0), Value::text("Hi")));
-    Shapes.push_back(Shape(ShapeLine, 100, 50, Value::single(101), Value::single(51)));
+    Shapes.push_back(Shape(ShapeText, 100, 50, Value::Int16(0), Value::Text("Hi")));
+    Shapes.push_back(Shape(ShapeLine, 100, 50, Value::Single(101), Value::Single(51)));
     Down(100, 50);
     ASSERT_TRUE(form.MovingPoint && form.MovingPoint2 && form.MovingShape);
     Shapes.resize(1);  // deleted while the button is held

@@ -18,8 +18,8 @@ ShapeData Line(std::int16_t x, std::int16_t y) {
     s.ShapeType = ShapeLine;
     s.X1 = x;
     s.Y1 = y;
-    s.Value3 = Value::single(float(x + 10));
-    s.Value4 = Value::single(float(y + 5));
+    s.Value3 = Value::Single(float(x + 10));
+    s.Value4 = Value::Single(float(y + 5));
     return s;
 }
 

@@ -90,8 +90,8 @@ Colouring ColouringOf(int x0, int y0, const std::vector<std::string>& rows,
 const std::vector<std::string> kMarker = {
     "..R...", "..RD..", "RRRRR.", ".DRDDD", "..RD..", "...D..",
 };
-const std::vector<std::pair<char, std::uint32_t>> kMarkerLegend = {{'R', StdColour::Red},
-                                                                   {'D', StdColour::DarkRed}};
+const std::vector<std::pair<char, std::uint32_t>> kMarkerLegend = {{'R', StdColour::kRed},
+                                                                   {'D', StdColour::kDarkRed}};
 
 // Points with a fraction and the pixel each falls on: halves go to the even neighbour.
 struct FractionalPoint {
@@ -111,10 +111,10 @@ TEST_F(Canvas, HandleBoxesTellTheSelectedShapeFromTheOthers) {
         bool selected;
         std::uint32_t inner, outer;
     };
-    for (const Case c : {Case{true, StdColour::Black, StdColour::Yellow},
-                         Case{false, StdColour::LightGrey, StdColour::Grey}}) {
+    for (const Case c : {Case{true, StdColour::kBlack, StdColour::kYellow},
+                         Case{false, StdColour::kLightGrey, StdColour::kGrey}}) {
         s.Clear();
-        DrawSlot(s, Shape(ShapeLine, 10, 10, Value::single(50), Value::single(40)), c.selected,
+        DrawSlot(s, Shape(ShapeLine, 10, 10, Value::Single(50), Value::Single(40)), c.selected,
                  kInk);
         for (auto [x, y] : {std::pair{10, 10}, {50, 40}}) {
             for (auto [dx, dy] : {std::pair{-2, -2}, {2, 2}, {-2, 2}, {2, -2}, {0, -2}})
@@ -134,19 +134,19 @@ TEST(RenderSelection, SelectionIsByIndexAlone) {
     // Slot 0 is a shape here, as a drawing file can make it.
     Shapes.clear();
     for (std::int16_t i = 0; i < 4; ++i)
-        Shapes.push_back(Shape(ShapeRectangle, std::int16_t(20 + 40 * i), 20, Value::single(10),
-                               Value::single(10), 1));
+        Shapes.push_back(Shape(ShapeRectangle, std::int16_t(20 + 40 * i), 20, Value::Single(10),
+                               Value::Single(10), 1));
     for (std::int32_t seld : {-1, 0, 2, 3, 4, 100}) {
         form.Seld = seld;
         form.RefreshImg();
-        const Surface& s = form.Picture1->surface();
+        const Surface& s = form.Picture1->Surface();
         for (int i = 0; i < 4; ++i) {
             const bool selected = i == seld;
             EXPECT_EQ(s.Point(float(18 + 40 * i), 18),
-                      selected ? StdColour::Black : StdColour::LightGrey)
+                      selected ? StdColour::kBlack : StdColour::kLightGrey)
                 << "Seld " << seld << ", slot " << i;
             EXPECT_EQ(s.Point(float(17 + 40 * i), 17),
-                      selected ? StdColour::Yellow : StdColour::Grey);
+                      selected ? StdColour::kYellow : StdColour::kGrey);
             EXPECT_EQ(s.Point(float(25 + 40 * i), 20), 0x3060C8);  // the rectangle itself
         }
     }
@@ -172,14 +172,14 @@ TEST_F(Canvas, HandleBoxesAndMarkerKeepTheirShapeAtAnyFraction) {
         "YYYYYYY", "YBBBBBY", "YB...BY", "YB.I.BY", "YB...BY", "YBBBBBY", "YYYYYYY",
     };
     const std::vector<std::pair<char, std::uint32_t>> boxLegend = {
-        {'Y', StdColour::Yellow}, {'B', StdColour::Black}, {'I', kInk}};
+        {'Y', StdColour::kYellow}, {'B', StdColour::kBlack}, {'I', kInk}};
     for (const FractionalPoint& p : kFractionalPoints) {
         const std::string at = std::to_string(p.x) + "," + std::to_string(p.y);
         // A line from the pixel to the point is that one pixel, boxed twice in the same place.
         s.Clear();
         DrawSlot(s,
-                 Shape(ShapeLine, std::int16_t(p.px), std::int16_t(p.py), Value::single(p.x),
-                       Value::single(p.y)),
+                 Shape(ShapeLine, std::int16_t(p.px), std::int16_t(p.py), Value::Single(p.x),
+                       Value::Single(p.y)),
                  true, kInk);
         EXPECT_EQ(ColouringOf(s), ColouringOf(p.px - 3, p.py - 3, boxes, boxLegend))
             << "line end at " << at;
@@ -192,19 +192,19 @@ TEST_F(Canvas, HandleBoxesAndMarkerKeepTheirShapeAtAnyFraction) {
 }
 
 TEST_F(Canvas, ALaterShapeCoversAnEarlierOneAndItsBoxes) {
-    DrawSlot(s, Shape(ShapeFilledRectangle, 10, 10, Value::single(20), Value::single(20)), false,
+    DrawSlot(s, Shape(ShapeFilledRectangle, 10, 10, Value::Single(20), Value::Single(20)), false,
              kInk);
-    DrawSlot(s, Shape(ShapeFilledRectangle, 5, 5, Value::single(30), Value::single(30)), false,
+    DrawSlot(s, Shape(ShapeFilledRectangle, 5, 5, Value::Single(30), Value::Single(30)), false,
              kOther);
     EXPECT_EQ(At(12, 12), kOther);  // was the earlier shape's inner box corner
     EXPECT_EQ(At(13, 10), kOther);  // was its outer box
     EXPECT_EQ(At(20, 20), kOther);
-    EXPECT_EQ(At(8, 8), StdColour::Grey);  // the later shape's own boxes lie on top
-    EXPECT_EQ(At(7, 7), StdColour::LightGrey);
+    EXPECT_EQ(At(8, 8), StdColour::kGrey);  // the later shape's own boxes lie on top
+    EXPECT_EQ(At(7, 7), StdColour::kLightGrey);
 }
 
 TEST_F(Canvas, RectangleDraggedUpAndLeftIsTheSwappedOne) {
-    DrawSlot(s, Shape(ShapeRectangle, 60, 50, Value::single(-30), Value::single(-20)), false, kInk);
+    DrawSlot(s, Shape(ShapeRectangle, 60, 50, Value::Single(-30), Value::Single(-20)), false, kInk);
     QImageSurface swapped;
     swapped.SetBackColour(kBack);
     swapped.Clear();
@@ -214,13 +214,13 @@ TEST_F(Canvas, RectangleDraggedUpAndLeftIsTheSwappedOne) {
             if (HandlesAt(60, 50).count({x, y})) continue;  // the boxes stay at (X1, Y1)
             ASSERT_EQ(At(x, y), swapped.Point(float(x), float(y))) << x << "," << y;
         }
-    EXPECT_EQ(At(58, 48), StdColour::LightGrey);
+    EXPECT_EQ(At(58, 48), StdColour::kLightGrey);
 }
 
 TEST_F(Canvas, OnlyTheFiveShapeTypesDrawAnything) {
     for (std::int16_t type :
          {std::int16_t(ShapeNone), std::int16_t(5), std::int16_t(7), std::int16_t(-2)}) {
-        DrawSlot(s, Shape(type, 50, 50, Value::single(20), Value::single(20)), true, kInk);
+        DrawSlot(s, Shape(type, 50, 50, Value::Single(20), Value::Single(20)), true, kInk);
     }
     EXPECT_TRUE(Inked(s).empty());
 }
@@ -241,11 +241,11 @@ TEST_F(Canvas, TextsOfNumbersDrawAsThoseNumbers) {
         QImageSurface numbers;
         numbers.SetBackColour(kBack);
         numbers.Clear();
-        DrawSlot(numbers, Shape(c.type, 40, 30, Value::single(c.v3), Value::single(c.v4)), true,
+        DrawSlot(numbers, Shape(c.type, 40, 30, Value::Single(c.v3), Value::Single(c.v4)), true,
                  kInk);
         s.Clear();
-        DrawSlot(s, Shape(c.type, 40, 30, Value::text(c.t3), Value::text(c.t4)), true, kInk);
-        EXPECT_EQ(s.image(), numbers.image()) << "type " << c.type << " '" << c.t3 << "'";
+        DrawSlot(s, Shape(c.type, 40, 30, Value::Text(c.t3), Value::Text(c.t4)), true, kInk);
+        EXPECT_EQ(s.Image(), numbers.Image()) << "type " << c.type << " '" << c.t3 << "'";
         EXPECT_GT(Inked(s).size(), HandlesAt(40, 30).size());
     }
 }
@@ -257,13 +257,13 @@ TEST_F(Canvas, AFailingStepIsSkippedAndTheHandleBoxesStillDrawn) {
     };
     const Case cases[] = {
         {"line end spells no number",
-         Shape(ShapeLine, 100, 100, Value::single(40), Value::text("12abc"))},
-        {"rect width empty", Shape(ShapeRectangle, 100, 100, Value::text(""), Value::single(9))},
+         Shape(ShapeLine, 100, 100, Value::Single(40), Value::Text("12abc"))},
+        {"rect width empty", Shape(ShapeRectangle, 100, 100, Value::Text(""), Value::Single(9))},
         {"filled rect 16-bit far corner",
-         Shape(ShapeFilledRectangle, 100, 100, Value::int16(32767), Value::int16(5))},
-        {"ellipse radius no number", Shape(ShapeEllipse, 100, 100, Value::text("x"), Value())},
-        {"ellipse aspect 0", Shape(ShapeEllipse, 100, 100, Value::single(20), Value::single(0))},
-        {"text without a value", Shape(ShapeText, 100, 100, Value::int16(0), Value())},
+         Shape(ShapeFilledRectangle, 100, 100, Value::Int16(32767), Value::Int16(5))},
+        {"ellipse radius no number", Shape(ShapeEllipse, 100, 100, Value::Text("x"), Value())},
+        {"ellipse aspect 0", Shape(ShapeEllipse, 100, 100, Value::Single(20), Value::Single(0))},
+        {"text without a value", Shape(ShapeText, 100, 100, Value::Int16(0), Value())},
     };
     for (const Case& c : cases) {
         s.Clear();
@@ -273,7 +273,7 @@ TEST_F(Canvas, AFailingStepIsSkippedAndTheHandleBoxesStillDrawn) {
 }
 
 TEST_F(Canvas, AHandleCornerBeyondSixteenBitsSkipsOnlyThatBox) {
-    DrawSlot(s, Shape(ShapeRectangle, -32767, 100, Value::single(32800), Value::single(10)), true,
+    DrawSlot(s, Shape(ShapeRectangle, -32767, 100, Value::Single(32800), Value::Single(10)), true,
              kInk);
     PixelSet expect;
     for (int x = 0; x <= 33; ++x) expect.insert({x, 100}), expect.insert({x, 110});
@@ -282,7 +282,7 @@ TEST_F(Canvas, AHandleCornerBeyondSixteenBitsSkipsOnlyThatBox) {
 }
 
 TEST_F(Canvas, TextIsPrintedAtItsAnchorInTheShapeColour) {
-    DrawSlot(s, Shape(ShapeText, 60, 40, Value::int16(0), Value::text("Abc")), false, kInk);
+    DrawSlot(s, Shape(ShapeText, 60, 40, Value::Int16(0), Value::Text("Abc")), false, kInk);
     const PixelSet handles = HandlesAt(60, 40);
     int glyph = 0;
     for (auto [x, y] : Inked(s)) {
@@ -300,23 +300,23 @@ TEST(RenderRefresh, AnOddSlotNeverStopsTheRefresh) {
     Colours = {{0, 0, 0}, {10, 200, 30}};
     Shapes = {
         ShapeData{},
-        Shape(ShapeLine, 10, 10, Value::text("abc"), Value::single(5), 1),
-        Shape(7, 20, 20, Value::single(5), Value::single(5), 1),
-        Shape(ShapeEllipse, 100, 100, Value::text("x"), Value::text("1"), 1),
-        Shape(ShapeRectangle, 32767, 32767, Value::int16(32767), Value::int16(1), 1),
-        Shape(ShapeText, -32768, -32768, Value::int16(0), Value::text("far away"), -5),
-        Shape(ShapeFilledRectangle, 200, 150, Value::text("10"), Value::text("10"), 1),
+        Shape(ShapeLine, 10, 10, Value::Text("abc"), Value::Single(5), 1),
+        Shape(7, 20, 20, Value::Single(5), Value::Single(5), 1),
+        Shape(ShapeEllipse, 100, 100, Value::Text("x"), Value::Text("1"), 1),
+        Shape(ShapeRectangle, 32767, 32767, Value::Int16(32767), Value::Int16(1), 1),
+        Shape(ShapeText, -32768, -32768, Value::Int16(0), Value::Text("far away"), -5),
+        Shape(ShapeFilledRectangle, 200, 150, Value::Text("10"), Value::Text("10"), 1),
     };
     form.Seld = 0;
     form.HotPoint = true;
     form.hpX = 300;
     form.hpY = 200;
     form.RefreshImg();
-    const Surface& s = form.Picture1->surface();
+    const Surface& s = form.Picture1->Surface();
     EXPECT_EQ(s.Point(205, 155), 0x1EC80A);  // the last slot is drawn
-    EXPECT_EQ(s.Point(300, 200), StdColour::Red);
-    EXPECT_EQ(s.Point(8, 8), StdColour::LightGrey);            // the line's first point still boxed
-    EXPECT_EQ(s.Point(98, 98), StdColour::LightGrey);          // and the ellipse's centre
+    EXPECT_EQ(s.Point(300, 200), StdColour::kRed);
+    EXPECT_EQ(s.Point(8, 8), StdColour::kLightGrey);           // the line's first point still boxed
+    EXPECT_EQ(s.Point(98, 98), StdColour::kLightGrey);         // and the ellipse's centre
     EXPECT_EQ(s.Point(20, 20), std::int64_t(s.BackColour()));  // type 7: nothing
     EXPECT_NE(form.txtOut->toPlainText().indexOf("GpRectFill"), -1);
     EXPECT_FALSE(form.txtCol->toPlainText().isEmpty());

@@ -20,7 +20,7 @@ using namespace vexlin;
 
 namespace {
 
-constexpr std::uint32_t Background = 0xEBF5F5;
+constexpr std::uint32_t kBackground = 0xEBF5F5;
 
 class ShapeDataDialog : public ::testing::Test {
 protected:
@@ -28,14 +28,14 @@ protected:
         for (std::int16_t c = 1; c < 5; ++c) Colours.push_back({c, c, c});
         form.Option1_Click(ToolSelect);
     }
-    void TearDown() override { platform::setModalDriver(nullptr); }
+    void TearDown() override { platform::SetModalDriver(nullptr); }
 
     // Selects shape, opens Edit Shape Data and lets script work the dialog; returns the result.
     int Edit(const ShapeData& shape, const std::function<void(frmData&)>& script) {
         Shapes.push_back(shape);
         form.Seld = std::int32_t(Shapes.size()) - 1;
         int result = -1;
-        platform::setModalDriver([&](QDialog& d) {
+        platform::SetModalDriver([&](QDialog& d) {
             auto* data = qobject_cast<frmData*>(&d);
             ASSERT_NE(data, nullptr);
             script(*data);
@@ -50,10 +50,10 @@ protected:
     Form1 form;
 };
 
-const ShapeData Line{ShapeLine, 10, 20, Value::single(110), Value::single(120), 3};
+const ShapeData kLine{ShapeLine, 10, 20, Value::Single(110), Value::Single(120), 3};
 
 TEST_F(ShapeDataDialog, WindowAndControls) {
-    Edit(Line, [&](frmData& d) {
+    Edit(kLine, [&](frmData& d) {
         EXPECT_EQ(d.windowTitle(), "Shape Data");
         EXPECT_EQ(d.parentWidget(), &form);
         EXPECT_TRUE(d.isModal());
@@ -118,24 +118,24 @@ TEST_F(ShapeDataDialog, LoadShowsTheFieldsOfTheShape) {
         const char* type;
         const char* colour;
     } cases[] = {
-        {"line", Line, {"10", "20", "110", "120"}, "0", "3"},
+        {"line", kLine, {"10", "20", "110", "120"}, "0", "3"},
         {"text",
-         {ShapeText, 40, 50, Value::int16(0), Value::text("Hi there"), 1},
+         {ShapeText, 40, 50, Value::Int16(0), Value::Text("Hi there"), 1},
          {"40", "50", "0", "Hi there"},
          "4",
          "1"},
         {"leftward rectangle",
-         {ShapeRectangle, 90, 60, Value::single(-30), Value::single(12), 2},
+         {ShapeRectangle, 90, 60, Value::Single(-30), Value::Single(12), 2},
          {"90", "60", "-30", "12"},
          "1",
          "2"},
         {"ellipse",
-         {ShapeEllipse, -5, 7, Value::single(2.25f), Value::single(0.5f), 4},
+         {ShapeEllipse, -5, 7, Value::Single(2.25f), Value::Single(0.5f), 4},
          {"-5", "7", "2.25", "0.5"},
          "3",
          "4"},
         {"read from a file",
-         {7, 1, 2, Value::text(" 3 "), Value(), -2},
+         {7, 1, 2, Value::Text(" 3 "), Value(), -2},
          {"1", "2", " 3 ", ""},
          "0",
          "0"},
@@ -160,15 +160,15 @@ TEST_F(ShapeDataDialog, LoadShowsTheFieldsOfTheShape) {
 
 TEST_F(ShapeDataDialog, OkWithoutChangesStoresTheRowsAsTexts) {
     form.RefreshImg();
-    EXPECT_EQ(Edit(Line, [](frmData& d) { d.Command1->click(); }), QDialog::Accepted);
-    EXPECT_EQ(Edited(), (ShapeData{ShapeLine, 10, 20, Value::text("110"), Value::text("120"), 3}));
+    EXPECT_EQ(Edit(kLine, [](frmData& d) { d.Command1->click(); }), QDialog::Accepted);
+    EXPECT_EQ(Edited(), (ShapeData{ShapeLine, 10, 20, Value::Text("110"), Value::Text("120"), 3}));
     EXPECT_TRUE(
         form.txtOut->toPlainText().contains("GpLineDraw  ( &gpDraw[nflip], 10, 20, 110, 120, 3);"));
 
-    const ShapeData text{ShapeText, 40, 50, Value::int16(0), Value::text("a, \"b\""), 1};
+    const ShapeData text{ShapeText, 40, 50, Value::Int16(0), Value::Text("a, \"b\""), 1};
     EXPECT_EQ(Edit(text, [](frmData& d) { d.Command1->click(); }), QDialog::Accepted);
     EXPECT_EQ(Edited(),
-              (ShapeData{ShapeText, 40, 50, Value::text("0"), Value::text("a, \"b\""), 1}));
+              (ShapeData{ShapeText, 40, 50, Value::Text("0"), Value::Text("a, \"b\""), 1}));
     EXPECT_TRUE(prompts.asked.empty());
 }
 
@@ -181,7 +181,7 @@ TEST_F(ShapeDataDialog, RowsOneAndTwoStoreTheirRoundedLeadingNumber) {
     for (const auto& c : cases) {
         for (int row : {1, 2}) {
             SCOPED_TRACE(std::string(c.text) + " in row " + std::to_string(row));
-            Edit(Line, [&](frmData& d) {
+            Edit(kLine, [&](frmData& d) {
                 (row == 1 ? d.Text1 : d.Text2)->setText(c.text);
                 d.Command1->click();
             });
@@ -194,7 +194,7 @@ TEST_F(ShapeDataDialog, RowsOneAndTwoStoreTheirRoundedLeadingNumber) {
 
 TEST_F(ShapeDataDialog, ColourPastThePaletteShowsAndStoresColourZero) {
     PaletteReset();  // as Clear Colours leaves it
-    ShapeData shape = Line;
+    ShapeData shape = kLine;
     shape.ColourIndex = 5;
     Edit(shape, [](frmData& d) {
         ASSERT_EQ(d.Combo2->count(), 1);
@@ -206,7 +206,7 @@ TEST_F(ShapeDataDialog, ColourPastThePaletteShowsAndStoresColourZero) {
 
 TEST_F(ShapeDataDialog, TheColourListStopsAtTheLastSixteenBitIndex) {
     Colours.resize(40000);
-    ShapeData shape = Line;
+    ShapeData shape = kLine;
     shape.ColourIndex = 32767;
     Edit(shape, [](frmData& d) {
         ASSERT_EQ(d.Combo2->count(), 32768);
@@ -217,11 +217,11 @@ TEST_F(ShapeDataDialog, TheColourListStopsAtTheLastSixteenBitIndex) {
 }
 
 TEST_F(ShapeDataDialog, TypeThreeTurnsARectangleIntoAnEllipse) {
-    const ShapeData rect{ShapeRectangle, 50, 60, Value::single(30), Value::single(1), 0};
+    const ShapeData rect{ShapeRectangle, 50, 60, Value::Single(30), Value::Single(1), 0};
     Shapes.push_back(rect);
     form.Seld = 1;
     form.RefreshImg();
-    EXPECT_EQ(form.Picture1->surface().Point(50, 30), Background);
+    EXPECT_EQ(form.Picture1->Surface().Point(50, 30), kBackground);
     Shapes.pop_back();
 
     Edit(rect, [](frmData& d) {
@@ -229,12 +229,12 @@ TEST_F(ShapeDataDialog, TypeThreeTurnsARectangleIntoAnEllipse) {
         d.Combo2->setCurrentIndex(2);
         d.Command1->click();
     });
-    EXPECT_EQ(Edited(), (ShapeData{ShapeEllipse, 50, 60, Value::text("30"), Value::text("1"), 2}));
+    EXPECT_EQ(Edited(), (ShapeData{ShapeEllipse, 50, 60, Value::Text("30"), Value::Text("1"), 2}));
     EXPECT_TRUE(
         form.txtOut->toPlainText().contains("GpEllipseDraw  ( &gpDraw[nflip], 50, 60, 30, 1, 2);"));
     // The refresh drew the ellipse: its top lies 30 pixels above the centre.
-    EXPECT_EQ(form.Picture1->surface().Point(50, 30), form.GetColour(2));
-    EXPECT_EQ(form.Picture1->surface().Point(65, 61), Background);  // the old box is gone
+    EXPECT_EQ(form.Picture1->Surface().Point(50, 30), form.GetColour(2));
+    EXPECT_EQ(form.Picture1->Surface().Point(65, 61), kBackground);  // the old box is gone
 }
 
 TEST_F(ShapeDataDialog, EveryWayOfClosingButOkChangesNothing) {
@@ -243,17 +243,17 @@ TEST_F(ShapeDataDialog, EveryWayOfClosingButOkChangesNothing) {
         [](frmData& d) { QTest::keyClick(d.Text2, Qt::Key_Escape); },
         [](frmData& d) { d.close(); },
     };
-    Shapes.push_back(Line);
+    Shapes.push_back(kLine);
     form.Seld = 1;
     form.RefreshImg();
     const std::string code = form.txtOut->toPlainText().toStdString();
-    const QImage canvas = form.Picture1->surface().image();
+    const QImage canvas = form.Picture1->Surface().Image();
     // A change made behind the window's back shows only if something refreshes.
-    Shapes.push_back({ShapeFilledRectangle, 0, 0, Value::single(50), Value::single(50), 1});
+    Shapes.push_back({ShapeFilledRectangle, 0, 0, Value::Single(50), Value::Single(50), 1});
     form.Seld = 1;
     const auto before = Shapes;
     for (const auto& close : closers) {
-        platform::setModalDriver([&](QDialog& dialog) {
+        platform::SetModalDriver([&](QDialog& dialog) {
             auto& d = *qobject_cast<frmData*>(&dialog);
             d.Text1->setText("1");
             d.Text2->setText("2");
@@ -268,7 +268,7 @@ TEST_F(ShapeDataDialog, EveryWayOfClosingButOkChangesNothing) {
         form.mnuEdit_EditShape_Click();
         EXPECT_EQ(Shapes, before);
         EXPECT_EQ(form.txtOut->toPlainText().toStdString(), code);
-        EXPECT_EQ(form.Picture1->surface().image(), canvas);
+        EXPECT_EQ(form.Picture1->Surface().Image(), canvas);
     }
 }
 
@@ -280,7 +280,7 @@ TEST_F(ShapeDataDialog, OpensWhereTheWindowSystemPlacesANewWindow) {
     unplaced.setFixedSize(233, 178);
     unplaced.show();
     QPoint opened;
-    Edit(Line, [&](frmData& d) {
+    Edit(kLine, [&](frmData& d) {
         EXPECT_TRUE(d.isModal());
         EXPECT_EQ(d.parentWidget(), &form);
         opened = d.geometry().topLeft();
@@ -291,7 +291,7 @@ TEST_F(ShapeDataDialog, OpensWhereTheWindowSystemPlacesANewWindow) {
 }
 
 TEST_F(ShapeDataDialog, EnterChoosesOk) {
-    const int result = Edit(Line, [](frmData& d) {
+    const int result = Edit(kLine, [](frmData& d) {
         d.Text1->setText("77");
         QTest::keyClick(d.Text1, Qt::Key_Return);
     });
@@ -300,7 +300,7 @@ TEST_F(ShapeDataDialog, EnterChoosesOk) {
 }
 
 TEST_F(ShapeDataDialog, EnterOnAFocusedCancelCancels) {
-    const int result = Edit(Line, [](frmData& d) {
+    const int result = Edit(kLine, [](frmData& d) {
         d.Text1->setText("77");
         d.Command2->setFocus();
         QTest::keyClick(d.Command2, Qt::Key_Return);
@@ -328,9 +328,9 @@ TEST_F(ShapeDataDialog, ARowThatCannotBeStoredKeepsTheDialogOpen) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         prompts.asked.clear();
-        ShapeData shape = Line;
+        ShapeData shape = kLine;
         shape.ShapeType = c.type;
-        if (c.type == ShapeText) shape.Value4 = Value::text("Hi");
+        if (c.type == ShapeText) shape.Value4 = Value::Text("Hi");
         const auto before = Shapes;
         Edit(shape, [&](frmData& d) {
             QLineEdit* rows[] = {d.Text1, d.Text2, d.Text3, d.Text4};
@@ -351,20 +351,20 @@ TEST_F(ShapeDataDialog, ARowThatCannotBeStoredKeepsTheDialogOpen) {
 }
 
 TEST_F(ShapeDataDialog, ATextShapeTakesAnyTextInRowFour) {
-    ShapeData text{ShapeText, 5, 6, Value::int16(0), Value::text("old"), 0};
+    ShapeData text{ShapeText, 5, 6, Value::Int16(0), Value::Text("old"), 0};
     Edit(text, [](frmData& d) {
         d.Text4->setText("12abc, \"quoted\"");
         d.Command1->click();
     });
-    EXPECT_EQ(Edited().Value4, Value::text("12abc, \"quoted\""));
+    EXPECT_EQ(Edited().Value4, Value::Text("12abc, \"quoted\""));
     // The type checked is the one chosen: a line becoming a text may keep a non-number.
-    Edit(Line, [](frmData& d) {
+    Edit(kLine, [](frmData& d) {
         d.Combo1->setCurrentIndex(ShapeText);
         d.Text4->setText("hello");
         d.Command1->click();
     });
     EXPECT_EQ(Edited().ShapeType, ShapeText);
-    EXPECT_EQ(Edited().Value4, Value::text("hello"));
+    EXPECT_EQ(Edited().Value4, Value::Text("hello"));
     EXPECT_TRUE(prompts.asked.empty());
 }
 
@@ -374,7 +374,7 @@ TEST_F(ShapeDataDialog, ExtremeNumbersInRowsThreeAndFourAreSafe) {
     for (int type = ShapeLine; type <= ShapeEllipse; ++type) {
         for (const char* n : numbers) {
             SCOPED_TRACE(std::to_string(type) + " " + n);
-            Edit(Line, [&](frmData& d) {
+            Edit(kLine, [&](frmData& d) {
                 d.Combo1->setCurrentIndex(type);
                 d.Text3->setText(n);
                 d.Text4->setText(n);

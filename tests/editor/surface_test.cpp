@@ -34,9 +34,9 @@ struct Fresh : ::testing::Test {
 
 TEST_F(Fresh, ColoursAreStoredAsTheImageExpectsAndReadBack) {
     s.PSet(3, 4, kInk);
-    EXPECT_EQ(s.image().pixel(3, 4), qRgb(0x33, 0x22, 0x11));
+    EXPECT_EQ(s.Image().pixel(3, 4), qRgb(0x33, 0x22, 0x11));
     EXPECT_EQ(s.Point(3, 4), std::int64_t(kInk));
-    EXPECT_EQ(s.image().pixel(0, 0), qRgb(0xF5, 0xF5, 0xEB));
+    EXPECT_EQ(s.Image().pixel(0, 0), qRgb(0xF5, 0xF5, 0xEB));
 }
 
 TEST_F(Fresh, BoxRunsThroughBothCornersInEitherOrder) {
@@ -175,14 +175,14 @@ TEST_F(Fresh, TextIsGlyphsOnlyInTheForeColourFromTheCurrentPosition) {
     // A patterned background shows whether any pixel besides the glyphs is touched.
     s.FilledBox(0, 0, 319, 239, 0x00FF00);
     for (int x = 0; x < 320; x += 2) s.Line(float(x), 0, float(x), 239, 0x0000FF);
-    const QImage before = s.image().copy();
+    const QImage before = s.Image().copy();
     s.PSet(40, 50, std::uint32_t(s.Point(40, 50)));
     s.SetForeColour(kInk);
     s.Print("Hello 123");
     int glyphPixels = 0;
     for (int y = 0; y < 240; ++y) {
         for (int x = 0; x < 320; ++x) {
-            if (s.image().pixel(x, y) == before.pixel(x, y)) continue;
+            if (s.Image().pixel(x, y) == before.pixel(x, y)) continue;
             ++glyphPixels;
             EXPECT_EQ(s.Point(float(x), float(y)), std::int64_t(kInk)) << x << "," << y;
             EXPECT_GE(x, 40);

@@ -28,7 +28,7 @@ using namespace std::string_literals;
 namespace {
 
 ShapeData Rect(std::int16_t x) {
-    return {ShapeRectangle, x, 10, Value::single(50), Value::single(40), 1};
+    return {ShapeRectangle, x, 10, Value::Single(50), Value::Single(40), 1};
 }
 
 class FileMenu : public ::testing::Test {
@@ -65,8 +65,8 @@ const char* const kDrawing =
 const char* const kPalette = "0,0,0\r\n255,0,0\r\n0,255,0\r\n";
 
 TEST_F(FileMenu, SaveWritesTheDrawingThenThePalette) {
-    dialogs.choose(Path("pic"));
-    dialogs.choose(Path("pic"));
+    dialogs.Choose(Path("pic"));
+    dialogs.Choose(Path("pic"));
     form.mnuFile_Save->trigger();
     EXPECT_EQ(Read(Path("pic.gpv")), kDrawing);
     EXPECT_EQ(Read(Path("pic.rgb")), kPalette);
@@ -85,12 +85,12 @@ TEST_F(FileMenu, SaveWritesTheDrawingThenThePalette) {
 }
 
 TEST_F(FileMenu, CancelledSaveDialogsStopWhereTheyAre) {
-    dialogs.cancel();
+    dialogs.Cancel();
     files.mnuFile_Save_Click();
-    EXPECT_EQ(dialogs.titles(), std::vector<std::string>{"Save Drawing"});
+    EXPECT_EQ(dialogs.Titles(), std::vector<std::string>{"Save Drawing"});
 
-    dialogs.choose(Path("only.gpv"));
-    dialogs.cancel();
+    dialogs.Choose(Path("only.gpv"));
+    dialogs.Cancel();
     files.mnuFile_Save_Click();
     EXPECT_EQ(Read(Path("only.gpv")), kDrawing);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"only.gpv"});
@@ -100,15 +100,15 @@ TEST_F(FileMenu, OpenReplacesDrawingAndPaletteAndRedraws) {
     Write(Path("in.gpv"), "-1,0,0,0,0,\n0,2,1,2,3,4");
     Write(Path("in.rgb"), "9,9,9\n");
     form.cColour = 5;
-    dialogs.choose(Path("in.gpv"));
-    dialogs.choose(Path("in.rgb"));
+    dialogs.Choose(Path("in.gpv"));
+    dialogs.Choose(Path("in.rgb"));
     form.mnuFile_Open->trigger();
     ASSERT_EQ(Shapes.size(), 2u);
-    EXPECT_EQ(Shapes[1], (ShapeData{ShapeLine, 1, 2, Value::text("3"), Value::text("4"), 2}));
+    EXPECT_EQ(Shapes[1], (ShapeData{ShapeLine, 1, 2, Value::Text("3"), Value::Text("4"), 2}));
     EXPECT_EQ(Colours, (std::vector<ColourData>{{9, 9, 9}}));
     EXPECT_EQ(form.cColour, 5);
     EXPECT_NE(ShapeCode().find("GpLineDraw"), std::string::npos);
-    EXPECT_EQ(dialogs.titles(),
+    EXPECT_EQ(dialogs.Titles(),
               (std::vector<std::string>{"Open Drawing", "Load Colours From File"}));
     EXPECT_FALSE(dialogs.shown[0].save);
     EXPECT_FALSE(dialogs.shown[1].save);
@@ -116,9 +116,9 @@ TEST_F(FileMenu, OpenReplacesDrawingAndPaletteAndRedraws) {
 
 TEST_F(FileMenu, OpenCancelledOrMissingChangesNothingAndRedrawsNothing) {
     const auto before = Shapes;
-    dialogs.cancel();
-    dialogs.choose(Path("absent.gpv"));
-    dialogs.choose("   ");
+    dialogs.Cancel();
+    dialogs.Choose(Path("absent.gpv"));
+    dialogs.Choose("   ");
     for (int i = 0; i < 3; ++i) files.mnuFile_Open_Click();
     EXPECT_EQ(Shapes, before);
     EXPECT_EQ(dialogs.shown.size(), 3u);  // no colour dialog after any of them
@@ -128,8 +128,8 @@ TEST_F(FileMenu, OpenCancelledOrMissingChangesNothingAndRedrawsNothing) {
 TEST_F(FileMenu, OpenWithColourDialogCancelledShowsTheDrawingWithTheOldPalette) {
     Write(Path("in.gpv"), "-1,0,0,0,0,\r\n2,1,5,5,10,10\r\n");
     const auto palette = Colours;
-    dialogs.choose(Path("in.gpv"));
-    dialogs.cancel();
+    dialogs.Choose(Path("in.gpv"));
+    dialogs.Cancel();
     files.mnuFile_Open_Click();
     EXPECT_EQ(Shapes.size(), 2u);
     EXPECT_EQ(Colours, palette);
@@ -141,9 +141,9 @@ TEST_F(FileMenu, UnreadableFilesChangeNothingAndSayWhy) {
     QDir(dir.path()).mkdir("folder.rgb");
     const auto drawing = Shapes;
     const auto palette = Colours;
-    dialogs.choose(Path("folder.gpv"));
+    dialogs.Choose(Path("folder.gpv"));
     files.mnuFile_Open_Click();
-    dialogs.choose(Path("folder.rgb"));
+    dialogs.Choose(Path("folder.rgb"));
     files.mnuOptions_Load_Click();
     EXPECT_EQ(Shapes, drawing);
     EXPECT_EQ(Colours, palette);
@@ -188,7 +188,7 @@ void ExpectSaveFailureMessage(const testsupport::ScriptedPrompts& prompts,
 TEST_F(FileMenu, SaveFailingPartWayKeepsTheOldFileWhole) {
     const std::string target = Path("pic.gpv");
     Write(target, "old drawing\r\n");
-    dialogs.choose(target);
+    dialogs.Choose(target);
     {
         FileSizeLimit limit(16);
         files.mnuFile_Save_Click();
@@ -203,7 +203,7 @@ TEST_F(FileMenu, SaveThatCannotCreateItsFileSaysWhy) {
     QDir(dir.path()).mkdir("taken.rgb");
     for (const std::string& target : {Path("missing/pic.gpv"), Path("taken.rgb")}) {
         prompts.asked.clear();
-        dialogs.choose(target);
+        dialogs.Choose(target);
         files.mnuOptions_Save_Click();
         ExpectSaveFailureMessage(prompts, target);
     }
@@ -227,8 +227,8 @@ const std::string kLongOldText = std::string(200, '#') + "\r\n";
 
 class UseSaveSystem {
 public:
-    explicit UseSaveSystem(const SaveSystem* answers) { setSaveSystem(answers); }
-    ~UseSaveSystem() { setSaveSystem(nullptr); }
+    explicit UseSaveSystem(const SaveSystem* answers) { SetSaveSystem(answers); }
+    ~UseSaveSystem() { SetSaveSystem(nullptr); }
 };
 
 TEST_F(FileMenu, SaveWritesInPlaceWhereReplacingWouldChangeWhatTheFileIs) {
@@ -255,8 +255,8 @@ TEST_F(FileMenu, SaveWritesInPlaceWhereReplacingWouldChangeWhatTheFileIs) {
         }
         const ino_t drawingInode = Stat(drawing).st_ino, paletteInode = Stat(palette).st_ino;
         UseSaveSystem use(c.answers);
-        dialogs.choose(drawing);
-        dialogs.choose(palette);
+        dialogs.Choose(drawing);
+        dialogs.Choose(palette);
         files.mnuFile_Save_Click();
         EXPECT_EQ(Read(drawing), kDrawing);
         EXPECT_EQ(Read(palette), kPalette);
@@ -275,7 +275,7 @@ TEST_F(FileMenu, InPlaceSaveFailingPartWaySaysSo) {
     const std::string target = Path("pic.gpv");
     Write(target, "old drawing\r\n");
     ASSERT_EQ(::link(target.c_str(), Path("other.gpv").c_str()), 0);
-    dialogs.choose(target);
+    dialogs.Choose(target);
     {
         FileSizeLimit limit(16);
         files.mnuFile_Save_Click();
@@ -313,8 +313,8 @@ TEST_F(FileMenu, WritableFileInAFolderTheUserMayNotWriteSaves) {
     ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
     const ino_t inode = Stat(writable).st_ino;
-    dialogs.choose(writable);
-    dialogs.choose(locked);
+    dialogs.Choose(writable);
+    dialogs.Choose(locked);
 
     const pid_t child = fork();
     ASSERT_NE(child, -1);
@@ -347,7 +347,7 @@ TEST_F(FileMenu, SaveOverAnotherUsersFileLeavesItTheirs) {
     const std::string target = Path("theirs.rgb");
     Write(target, "old\r\n");
     ASSERT_EQ(::chown(target.c_str(), 65534, 65534), 0);
-    dialogs.choose(target);
+    dialogs.Choose(target);
     files.mnuOptions_Save_Click();
     EXPECT_EQ(Read(target), kPalette);
     EXPECT_EQ(Stat(target).st_uid, 65534u);
@@ -355,7 +355,7 @@ TEST_F(FileMenu, SaveOverAnotherUsersFileLeavesItTheirs) {
 }
 
 TEST_F(FileMenu, ShapeThatCannotBeWrittenStopsTheSaveBeforeAnyDialog) {
-    Shapes[2].Value3 = Value::text("1,5");
+    Shapes[2].Value3 = Value::Text("1,5");
     files.mnuFile_Save_Click();
     EXPECT_TRUE(dialogs.shown.empty());
     ASSERT_EQ(MessagesAsked(), 1u);
@@ -392,8 +392,8 @@ TEST_F(FileMenu, NewDrawingCancelledChangesNothing) {
 
 TEST_F(FileMenu, NewDrawingYesSavesBothFirst) {
     prompts.answers = {MsgAnswer::Yes};
-    dialogs.choose(Path("kept.gpv"));
-    dialogs.choose(Path("kept.rgb"));
+    dialogs.Choose(Path("kept.gpv"));
+    dialogs.Choose(Path("kept.rgb"));
     files.mnuFile_New_Click();
     EXPECT_EQ(Read(Path("kept.gpv")), kDrawing);
     EXPECT_EQ(Read(Path("kept.rgb")), kPalette);
@@ -403,32 +403,32 @@ TEST_F(FileMenu, NewDrawingYesSavesBothFirst) {
 TEST_F(FileMenu, NewDrawingYesKeepsTheDrawingWhenItsSaveIsCancelled) {
     const auto before = Shapes;
     prompts.answers = {MsgAnswer::Yes};
-    dialogs.cancel();
+    dialogs.Cancel();
     files.mnuFile_New_Click();
     EXPECT_EQ(Shapes, before);
     EXPECT_EQ(dialogs.shown.size(), 1u);
 
     // The drawing is on disk once its own file is written; a cancelled palette does not hold it.
     prompts.answers = {MsgAnswer::Yes};
-    dialogs.choose(Path("d.gpv"));
-    dialogs.cancel();
+    dialogs.Choose(Path("d.gpv"));
+    dialogs.Cancel();
     files.mnuFile_New_Click();
     EXPECT_EQ(Shapes.size(), 1u);
 }
 
 TEST_F(FileMenu, ColourCommandsLoadAndSave) {
     Write(Path("p.rgb"), "1,2,3\r\n\r\n255,128\r\n");
-    dialogs.choose(Path("p.rgb"));
+    dialogs.Choose(Path("p.rgb"));
     form.mnuOptions_Load->trigger();
     EXPECT_EQ(Colours, (std::vector<ColourData>{{1, 2, 3}, {0, 0, 0}, {255, 128, 0}}));
     EXPECT_NE(form.txtCol->toPlainText().toStdString().find("255"), std::string::npos);
 
     Write(Path("out.rgb"), "old, longer than the new palette\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
-    dialogs.choose(Path("out.rgb"));
+    dialogs.Choose(Path("out.rgb"));
     form.mnuOptions_Save->trigger();
     EXPECT_EQ(Read(Path("out.rgb")), "1,2,3\r\n0,0,0\r\n255,128,0\r\n");
 
-    dialogs.cancel();
+    dialogs.Cancel();
     files.mnuOptions_Load_Click();
     EXPECT_EQ(Colours.size(), 3u);
 }

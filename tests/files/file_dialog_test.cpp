@@ -54,9 +54,9 @@ TEST(CommonDialog, ChosenFileIsWrittenBackWithoutNuls) {
     ScriptedFileDialogs dialogs;
     dialogs.answers.push_back({"/home/u/pics/ship", 2, 0x1});
     clsCommonDialog d;
-    d.setdefaultext("gpv");
-    d.setFilter("A|*.a|B|*.b");
-    d.setInitDir("  /home/u  ");
+    d.Setdefaultext("gpv");
+    d.SetFilter("A|*.a|B|*.b");
+    d.SetInitDir("  /home/u  ");
     d.ShowSave();
     EXPECT_EQ(d.FileName(), "/home/u/pics/ship.gpv");
     EXPECT_EQ(d.FileTitle(), "ship.gpv");
@@ -68,11 +68,11 @@ TEST(CommonDialog, ChosenFileIsWrittenBackWithoutNuls) {
 
 TEST(CommonDialog, CancelOrFailureChangesNothing) {
     ScriptedFileDialogs dialogs;
-    dialogs.cancel();
-    dialogs.choose("/" + std::string(300, 'x'));  // longer than the file buffer: the dialog fails
+    dialogs.Cancel();
+    dialogs.Choose("/" + std::string(300, 'x'));  // longer than the file buffer: the dialog fails
     clsCommonDialog d;
-    d.setFileName("keep");
-    d.setFilterIndex(2);
+    d.SetFileName("keep");
+    d.SetFilterIndex(2);
     for (int i = 0; i < 2; ++i) {
         d.ShowOpen();
         EXPECT_EQ(d.FileName(), "keep");
@@ -84,7 +84,7 @@ TEST(CommonDialog, CancelOrFailureChangesNothing) {
 TEST(CommonDialog, CancelErrorRaises32755OnlyFromSave) {
     ScriptedFileDialogs dialogs;
     clsCommonDialog d;
-    d.setCancelError(true);
+    d.SetCancelError(true);
     EXPECT_FALSE(d.ShowOpen());
     EXPECT_FALSE(d.LastError());
     EXPECT_FALSE(d.ShowSave());
@@ -93,16 +93,16 @@ TEST(CommonDialog, CancelErrorRaises32755OnlyFromSave) {
     EXPECT_EQ(d.LastError()->Source, "Run-time error");
     EXPECT_EQ(d.LastError()->Description, "Cancel was selected");
     // The error belongs to the dialog that raised it.
-    dialogs.choose("/tmp/a.gpv");
+    dialogs.Choose("/tmp/a.gpv");
     EXPECT_TRUE(d.ShowSave());
     EXPECT_FALSE(d.LastError());
 }
 
 TEST(CommonDialog, GetFileNameKeepsOneObjectAndCarriesFlagsOnlyAfterAChoice) {
     ScriptedFileDialogs dialogs;
-    dialogs.choose("/tmp/a.gpv", 0x4);
+    dialogs.Choose("/tmp/a.gpv", 0x4);
     dialogs.answers.push_back({"", 1, 0x10});  // a cancel hands back nothing
-    dialogs.choose("/tmp/b.rgb");
+    dialogs.Choose("/tmp/b.rgb");
     EXPECT_EQ(GetFileName("gpv", "Open Drawing", "D|*.gpv", "/x", true), "/tmp/a.gpv");
     clsCommonDialog* kept = CommonDialogObject();
     ASSERT_NE(kept, nullptr);
@@ -128,14 +128,14 @@ TEST(CommonDialog, GetFileNameKeepsOneObjectAndCarriesFlagsOnlyAfterAChoice) {
 // The real dialog, driven through the modal seam.
 class RealDialog : public ::testing::Test {
 protected:
-    void TearDown() override { platform::setModalDriver(nullptr); }
+    void TearDown() override { platform::SetModalDriver(nullptr); }
     QTemporaryDir dir;
     QStringList filtersSeen;  // the descriptions that the dialog offers
     bool confirmsOverwrite = true;
     bool acceptsSave = false;
 
     void AcceptWith(const QString& name, int pickPair = 0) {
-        platform::setModalDriver([this, name, pickPair](QDialog& d) {
+        platform::SetModalDriver([this, name, pickPair](QDialog& d) {
             auto* seen = qobject_cast<QFileDialog*>(&d);
             ASSERT_NE(seen, nullptr);
             confirmsOverwrite = !seen->testOption(QFileDialog::DontConfirmOverwrite);
@@ -208,7 +208,7 @@ TEST_F(RealDialog, SaveReplacesAnExistingFileWithoutAsking) {
 }
 
 TEST_F(RealDialog, RejectedDialogReturnsZeroAndLeavesTheRecord) {
-    platform::setModalDriver([](QDialog& d) { d.reject(); });
+    platform::SetModalDriver([](QDialog& d) { d.reject(); });
     platform::FileDialogRecord r;
     r.file = "start";
     r.fileCapacity = 260;

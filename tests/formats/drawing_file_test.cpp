@@ -20,26 +20,26 @@ TEST(DrawingFile, WriterTable) {
         const char* line;
     } cases[] = {
         {Sentinel(), "-1,0,0,0,0,"},
-        {FileShape(4, 1, 5, 7, Value::int16(0), Value::text("Hi, there")), "4,1,5,7,0,Hi, there"},
-        {FileShape(1, 2, 10, 10, Value::text("50"), Value::text("40")), "1,2,10,10,50,40"},
-        {FileShape(1, 0, 0, 0, Value::text(" 007 "), Value::single(2.5f)), "1,0,0,0,7,2.5"},
-        {FileShape(0, 0, 0, 0, Value::text("0.5"), Value::text(" 0.5 ")), "0,0,0,0,.5, 0.5 "},
-        {FileShape(0, 0, 0, 0, Value::single(-0.5f), Value::single(-0.25f)), "0,0,0,0,-.5,-0.25"},
-        {FileShape(3, 0, 160, 120, Value::single(40), Value::single(0.75f)), "3,0,160,120,40,0.75"},
-        {FileShape(2, 32767, -32768, 32767, Value::dbl(1.0 / 3), Value()),
+        {FileShape(4, 1, 5, 7, Value::Int16(0), Value::Text("Hi, there")), "4,1,5,7,0,Hi, there"},
+        {FileShape(1, 2, 10, 10, Value::Text("50"), Value::Text("40")), "1,2,10,10,50,40"},
+        {FileShape(1, 0, 0, 0, Value::Text(" 007 "), Value::Single(2.5f)), "1,0,0,0,7,2.5"},
+        {FileShape(0, 0, 0, 0, Value::Text("0.5"), Value::Text(" 0.5 ")), "0,0,0,0,.5, 0.5 "},
+        {FileShape(0, 0, 0, 0, Value::Single(-0.5f), Value::Single(-0.25f)), "0,0,0,0,-.5,-0.25"},
+        {FileShape(3, 0, 160, 120, Value::Single(40), Value::Single(0.75f)), "3,0,160,120,40,0.75"},
+        {FileShape(2, 32767, -32768, 32767, Value::Double(1.0 / 3), Value()),
          "2,32767,-32768,32767,.333333333333333,"},
-        {FileShape(1, 0, 0, 0, Value::text("abc"), Value::text("")), "1,0,0,0,abc,"},
+        {FileShape(1, 0, 0, 0, Value::Text("abc"), Value::Text("")), "1,0,0,0,abc,"},
         // The largest doubles: 15 digits rounded up would lie beyond the range and no longer
         // spell a number.
-        {FileShape(0, 0, 0, 0, Value::text("1.7976931348623157e308"), Value()),
+        {FileShape(0, 0, 0, 0, Value::Text("1.7976931348623157e308"), Value()),
          "0,0,0,0,1.79769313486231E+308,"},
-        {FileShape(0, 0, 0, 0, Value::dbl(-1.7976931348623157e308), Value()),
+        {FileShape(0, 0, 0, 0, Value::Double(-1.7976931348623157e308), Value()),
          "0,0,0,0,-1.79769313486231E+308,"},
-        {FileShape(0, 0, 0, 0, Value::text("1.79769313486231e308"), Value()),
+        {FileShape(0, 0, 0, 0, Value::Text("1.79769313486231e308"), Value()),
          "0,0,0,0,1.79769313486231E+308,"},
-        {FileShape(0, 0, 0, 0, Value::text("1.7976931348623e308"), Value()),
+        {FileShape(0, 0, 0, 0, Value::Text("1.7976931348623e308"), Value()),
          "0,0,0,0,1.7976931348623E+308,"},
-        {FileShape(1, 0, 0, 0, Value::int16(5), Value::dbl(-1.7976931348623157e308)),
+        {FileShape(1, 0, 0, 0, Value::Int16(5), Value::Double(-1.7976931348623157e308)),
          "1,0,0,0,5,-1.79769313486231E+308"},
     };
     for (const auto& c : cases) {
@@ -54,20 +54,20 @@ TEST(DrawingFile, ReaderTable) {
         std::vector<ShapeData> shapes;
     } cases[] = {
         {"", {blank}},
-        {"-1,0,0,0,0,\r\n", {FileShape(-1, 0, 0, 0, Value::text("0"), Value::text(""))}},
+        {"-1,0,0,0,0,\r\n", {FileShape(-1, 0, 0, 0, Value::Text("0"), Value::Text(""))}},
         {"4,1,5,7,0,Hi, there",
-         {FileShape(4, 1, 5, 7, Value::text("0"), Value::text("Hi, there"))}},
+         {FileShape(4, 1, 5, 7, Value::Text("0"), Value::Text("Hi, there"))}},
         {"1,2,abc,4", {FileShape(1, 2, 0, 4, Value(), Value())}},
-        {"2.5,3.5, 12 ,40000,x", {FileShape(2, 4, 12, 0, Value::text("x"), Value())}},
-        {"12abc,1,1,1,,", {FileShape(0, 1, 1, 1, Value::text(""), Value::text(""))}},
-        {"\t5,5\t, 5 ,5 ,\t5", {FileShape(0, 0, 5, 5, Value::text("\t5"), Value())}},
+        {"2.5,3.5, 12 ,40000,x", {FileShape(2, 4, 12, 0, Value::Text("x"), Value())}},
+        {"12abc,1,1,1,,", {FileShape(0, 1, 1, 1, Value::Text(""), Value::Text(""))}},
+        {"\t5,5\t, 5 ,5 ,\t5", {FileShape(0, 0, 5, 5, Value::Text("\t5"), Value())}},
         {"1,1,1,1\r\n\r\n2,2,2,2\r\n\r\n",
          {FileShape(1, 1, 1, 1, Value(), Value()), blank, FileShape(2, 2, 2, 2, Value(), Value()),
           blank}},
         {"0,0,0,0,1,2\n1,0,0,0,3,4\r2,0,0,0,5,6",
-         {FileShape(0, 0, 0, 0, Value::text("1"), Value::text("2")),
-          FileShape(1, 0, 0, 0, Value::text("3"), Value::text("4")),
-          FileShape(2, 0, 0, 0, Value::text("5"), Value::text("6"))}},
+         {FileShape(0, 0, 0, 0, Value::Text("1"), Value::Text("2")),
+          FileShape(1, 0, 0, 0, Value::Text("3"), Value::Text("4")),
+          FileShape(2, 0, 0, 0, Value::Text("5"), Value::Text("6"))}},
     };
     for (const auto& c : cases) EXPECT_EQ(ReadDrawingFile(c.text), c.shapes) << c.text;
 }
@@ -75,20 +75,20 @@ TEST(DrawingFile, ReaderTable) {
 TEST(DrawingFile, RoundTripRereadsAsWritten) {
     const std::vector<ShapeData> drawing = {
         Sentinel(),
-        FileShape(4, 1, 5, 7, Value::int16(0), Value::text("Hi, there")),
-        FileShape(1, 2, 10, 10, Value::text("007"), Value::text("40")),
-        FileShape(0, 3, -32768, 32767, Value::single(0.5f), Value::single(319.25f)),
-        FileShape(3, 0, 160, 120, Value::single(40), Value::single(1.5f)),
-        FileShape(4, 0, 1, 1, Value::text("no number"),
-                  Value::text("\xc3\xa9t\xc3\xa9, \"quoted\"")),
+        FileShape(4, 1, 5, 7, Value::Int16(0), Value::Text("Hi, there")),
+        FileShape(1, 2, 10, 10, Value::Text("007"), Value::Text("40")),
+        FileShape(0, 3, -32768, 32767, Value::Single(0.5f), Value::Single(319.25f)),
+        FileShape(3, 0, 160, 120, Value::Single(40), Value::Single(1.5f)),
+        FileShape(4, 0, 1, 1, Value::Text("no number"),
+                  Value::Text("\xc3\xa9t\xc3\xa9, \"quoted\"")),
     };
     ASSERT_FALSE(FirstUnwritableShape(drawing));
     const std::string first = WriteDrawingFile(drawing);
     const std::vector<ShapeData> read = ReadDrawingFile(first);
     ASSERT_EQ(read.size(), drawing.size());
     EXPECT_EQ(WriteDrawingFile(read), first);
-    EXPECT_EQ(read[1].Value4.textValue(), "Hi, there");
-    EXPECT_EQ(read[5].Value3.textValue(), "no number");
+    EXPECT_EQ(read[1].Value4.TextValue(), "Hi, there");
+    EXPECT_EQ(read[5].Value3.TextValue(), "no number");
 }
 
 TEST(DrawingFile, HugeValuesStayNumbers) {
@@ -100,13 +100,13 @@ TEST(DrawingFile, HugeValuesStayNumbers) {
                  {"1e308", 1e308}};
     for (const auto& c : cases) {
         const std::vector<ShapeData> drawing = {
-            FileShape(1, 0, 0, 0, Value::text(c.text), Value::dbl(c.number)),
-            FileShape(1, 0, 0, 0, Value::dbl(c.number), Value::text(c.text))};
+            FileShape(1, 0, 0, 0, Value::Text(c.text), Value::Double(c.number)),
+            FileShape(1, 0, 0, 0, Value::Double(c.number), Value::Text(c.text))};
         const auto read = ReadDrawingFile(WriteDrawingFile(drawing));
         ASSERT_EQ(read.size(), 2u);
         for (const ShapeData& s : read) {
-            EXPECT_TRUE(s.Value3.toNumber()) << c.text;
-            EXPECT_TRUE(s.Value4.toNumber()) << c.text;
+            EXPECT_TRUE(s.Value3.ToNumber()) << c.text;
+            EXPECT_TRUE(s.Value4.ToNumber()) << c.text;
         }
     }
 }
@@ -116,18 +116,18 @@ TEST(DrawingFile, TextsThatWouldShiftFieldsAreFound) {
         Value v3, v4;
         bool unwritable;
     } cases[] = {
-        {Value::text("a,b"), Value(), true},
-        {Value::text("a\nb"), Value(), true},
-        {Value::text("1,5"), Value(), true},
-        {Value::text("abc"), Value::text("x, y"), false},
-        {Value::text(" 12 "), Value::text("two\r\nlines"), true},
-        {Value::single(3), Value::text("fine"), false},
+        {Value::Text("a,b"), Value(), true},
+        {Value::Text("a\nb"), Value(), true},
+        {Value::Text("1,5"), Value(), true},
+        {Value::Text("abc"), Value::Text("x, y"), false},
+        {Value::Text(" 12 "), Value::Text("two\r\nlines"), true},
+        {Value::Single(3), Value::Text("fine"), false},
     };
     for (const auto& c : cases) {
         std::vector<ShapeData> d = {Sentinel(), FileShape(4, 0, 0, 0, c.v3, c.v4)};
         EXPECT_EQ(FirstUnwritableShape(d),
                   c.unwritable ? std::optional<std::size_t>(1) : std::nullopt)
-            << c.v3.toText();
+            << c.v3.ToText();
     }
 }
 
@@ -135,10 +135,10 @@ TEST(DrawingFile, AnyBytesReadWithoutHarm) {
     const std::string bytes("\0,\xff\xfe,\x80,,\0x,\xc3", 12);
     const auto one = ReadDrawingFile(bytes);
     ASSERT_EQ(one.size(), 1u);
-    EXPECT_EQ(one[0].Value3.textValue(), std::string("\0x", 2));
-    EXPECT_EQ(one[0].Value4.textValue(), "\xc3");
+    EXPECT_EQ(one[0].Value3.TextValue(), std::string("\0x", 2));
+    EXPECT_EQ(one[0].Value4.TextValue(), "\xc3");
     std::string longLine = "4,0,1,1,0," + std::string(10'000'000, 'a');
-    EXPECT_EQ(ReadDrawingFile(longLine)[0].Value4.textValue().size(), 10'000'000u);
+    EXPECT_EQ(ReadDrawingFile(longLine)[0].Value4.TextValue().size(), 10'000'000u);
     std::string many;
     for (int i = 0; i < 1'000'000; ++i) many += "\r\n";
     EXPECT_EQ(ReadDrawingFile(many).size(), 1'000'000u);
@@ -148,8 +148,8 @@ TEST(DrawingFile, HundredThousandLinesReadBackWhole) {
     std::vector<ShapeData> drawing(1, Sentinel());
     for (int i = 0; i < 100'000; ++i) {
         drawing.push_back(FileShape(std::int16_t(i % 5), std::int16_t(i % 7), std::int16_t(i % 320),
-                                    std::int16_t(i % 240), Value::single(float(i % 100) + 0.5f),
-                                    Value::text("text of shape")));
+                                    std::int16_t(i % 240), Value::Single(float(i % 100) + 0.5f),
+                                    Value::Text("text of shape")));
     }
     const auto read = ReadDrawingFile(WriteDrawingFile(drawing));
     ASSERT_EQ(read.size(), drawing.size());

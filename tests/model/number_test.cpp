@@ -14,29 +14,30 @@ TEST(NumberForms, PlainAndSignBlank) {
         const char* signBlank;
     };
     const Case cases[] = {
-        {Number::int16(0), "0", " 0"},
-        {Number::int16(-5), "-5", "-5"},
-        {Number::int16(95), "95", " 95"},
-        {Number::single(0.5f), "0.5", " .5"},
-        {Number::single(-0.5f), "-0.5", "-.5"},
-        {Number::single(12.5f), "12.5", " 12.5"},
-        {Number::single(0.1f), "0.1", " .1"},
-        {Number::single(1.0f / 3.0f), "0.3333333", " .3333333"},
-        {Number::dbl(1.0 / 3.0), "0.333333333333333", " .333333333333333"},
-        {Number::single(1234567.5f), "1234568", " 1234568"},
-        {Number::single(1e7f), "1E+07", " 1E+07"},
-        {Number::single(9999999.0f), "9999999", " 9999999"},
-        {Number::single(123456.5f), "123456.5", " 123456.5"},
-        {Number::single(-0.015625f), "-0.015625", "-.015625"},
-        {Number::single(-3.25f), "-3.25", "-3.25"},
-        {Number::dbl(-2.5e-5), "-2.5E-05", "-2.5E-05"},
-        {Number::dbl(0.0001), "0.0001", " .0001"},
-        {Number::dbl(-0.0), "0", " 0"},
-        {Number::dbl(1e15), "1E+15", " 1E+15"},
-        {Number::dbl(123456789012345.0), "123456789012345", " 123456789012345"},
+        {Number::Int16(0), "0", " 0"},
+        {Number::Int16(-5), "-5", "-5"},
+        {Number::Int16(95), "95", " 95"},
+        {Number::Single(0.5f), "0.5", " .5"},
+        {Number::Single(-0.5f), "-0.5", "-.5"},
+        {Number::Single(12.5f), "12.5", " 12.5"},
+        {Number::Single(0.1f), "0.1", " .1"},
+        {Number::Single(1.0f / 3.0f), "0.3333333", " .3333333"},
+        {Number::Double(1.0 / 3.0), "0.333333333333333", " .333333333333333"},
+        {Number::Single(1234567.5f), "1234568", " 1234568"},
+        {Number::Single(1e7f), "1E+07", " 1E+07"},
+        {Number::Single(9999999.0f), "9999999", " 9999999"},
+        {Number::Single(123456.5f), "123456.5", " 123456.5"},
+        {Number::Single(-0.015625f), "-0.015625", "-.015625"},
+        {Number::Single(-3.25f), "-3.25", "-3.25"},
+        {Number::Double(-2.5e-5), "-2.5E-05", "-2.5E-05"},
+        {Number::Double(0.0001), "0.0001", " .0001"},
+        {Number::Double(-0.0), "0", " 0"},
+        {Number::Double(1e15), "1E+15", " 1E+15"},
+        {Number::Double(123456789012345.0), "123456789012345", " 123456789012345"},
         // 15 digits of the largest double would round past the double range
-        {Number::dbl(1.7976931348623157e308), "1.79769313486231E+308", " 1.79769313486231E+308"},
-        {Number::dbl(-1.7976931348623157e308), "-1.79769313486231E+308", "-1.79769313486231E+308"},
+        {Number::Double(1.7976931348623157e308), "1.79769313486231E+308", " 1.79769313486231E+308"},
+        {Number::Double(-1.7976931348623157e308), "-1.79769313486231E+308",
+         "-1.79769313486231E+308"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(PlainForm(c.n), c.plain) << c.n.value;
@@ -133,37 +134,37 @@ TEST(NumberText, RoundTo16HalfToEven) {
 }
 
 TEST(NumberArithmetic, KindsPromoteAndSixteenBitSumsFail) {
-    auto r = Sub(Number::int16(10), Number::single(0.5f));
+    auto r = Sub(Number::Int16(10), Number::Single(0.5f));
     ASSERT_TRUE(r);
     EXPECT_EQ(r->kind, NumKind::Single);
     EXPECT_EQ(PlainForm(*r), "9.5");
 
-    auto d = Sub(Number::dbl(10.5), Number::single(10));
+    auto d = Sub(Number::Double(10.5), Number::Single(10));
     ASSERT_TRUE(d);
     EXPECT_EQ(d->kind, NumKind::Double);
     EXPECT_EQ(SignBlankForm(*d), " .5");
 
-    EXPECT_FALSE(Add(Number::int16(32767), Number::int16(1)));
-    EXPECT_FALSE(Sub(Number::int16(-32768), Number::int16(1)));
-    auto wide = Add(Number::int16(32767), Number::single(1));
+    EXPECT_FALSE(Add(Number::Int16(32767), Number::Int16(1)));
+    EXPECT_FALSE(Sub(Number::Int16(-32768), Number::Int16(1)));
+    auto wide = Add(Number::Int16(32767), Number::Single(1));
     ASSERT_TRUE(wide);
     EXPECT_EQ(wide->value, 32768);
-    EXPECT_FALSE(Div(Number::single(1), Number::int16(0)));
-    EXPECT_EQ(Div(Number::int16(3), Number::int16(2))->kind, NumKind::Single);
+    EXPECT_FALSE(Div(Number::Single(1), Number::Int16(0)));
+    EXPECT_EQ(Div(Number::Int16(3), Number::Int16(2))->kind, NumKind::Single);
 }
 
 TEST(ValueKinds, NoValueActsAsZeroAndEmptyText) {
     Value none;
-    EXPECT_TRUE(none.isEmpty());
-    EXPECT_EQ(none.toNumber(), Number::int16(0));
-    EXPECT_EQ(none.toText(), "");
+    EXPECT_TRUE(none.IsEmpty());
+    EXPECT_EQ(none.ToNumber(), Number::Int16(0));
+    EXPECT_EQ(none.ToText(), "");
 
-    EXPECT_EQ(Value::text(" 20 ").toNumber(), Number::dbl(20));
-    EXPECT_FALSE(Value::text("abc").toNumber());
-    EXPECT_FALSE(Value::text("").toNumber());
-    EXPECT_EQ(Value::text(" 120 ").toText(), " 120 ");
-    EXPECT_EQ(Value::single(0.5f).toText(), "0.5");
-    EXPECT_EQ(Value::int16(0).toText(), "0");
-    EXPECT_EQ(Value::boolean(true).toNumber(), Number::int16(-1));
-    EXPECT_NE(Value::text("0"), Value::int16(0));
+    EXPECT_EQ(Value::Text(" 20 ").ToNumber(), Number::Double(20));
+    EXPECT_FALSE(Value::Text("abc").ToNumber());
+    EXPECT_FALSE(Value::Text("").ToNumber());
+    EXPECT_EQ(Value::Text(" 120 ").ToText(), " 120 ");
+    EXPECT_EQ(Value::Single(0.5f).ToText(), "0.5");
+    EXPECT_EQ(Value::Int16(0).ToText(), "0");
+    EXPECT_EQ(Value::Boolean(true).ToNumber(), Number::Int16(-1));
+    EXPECT_NE(Value::Text("0"), Value::Int16(0));
 }

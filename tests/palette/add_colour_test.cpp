@@ -22,11 +22,11 @@ using vexlin::frmColours;
 
 class AddColour : public PaletteFixture {
   protected:
-    void TearDown() override { platform::setModalDriver(nullptr); }
+    void TearDown() override { platform::SetModalDriver(nullptr); }
 
     // Opens the dialog from the panel button and lets `drive` act on it.
     void Open(std::function<void(frmColours&)> drive) {
-        platform::setModalDriver([drive](QDialog& d) {
+        platform::SetModalDriver([drive](QDialog& d) {
             auto* dialog = dynamic_cast<frmColours*>(&d);
             ASSERT_NE(dialog, nullptr);
             drive(*dialog);
@@ -49,7 +49,7 @@ class AddColour : public PaletteFixture {
 TEST_F(AddColour, OpensModalFromTheButtonAndTheMenuAsADesignedWindow) {
     for (QAction* menu : {static_cast<QAction*>(nullptr), form.mnuOptions_Add}) {
         bool seen = false;
-        platform::setModalDriver([&](QDialog& d) {
+        platform::SetModalDriver([&](QDialog& d) {
             seen = true;
             EXPECT_TRUE(d.isModal());
             EXPECT_EQ(d.parentWidget(), &form);

@@ -126,7 +126,7 @@ TEST_F(ClearColours, NoChangesNothing) {
 class SimulateMenu : public PaletteFixture {
   protected:
     std::array<bool, 4> Checks() const { return form.SimulChecks(); }
-    std::int64_t CanvasAt(float x, float y) const { return form.Picture1->surface().Point(x, y); }
+    std::int64_t CanvasAt(float x, float y) const { return form.Picture1->Surface().Point(x, y); }
 };
 
 TEST_F(SimulateMenu, EachItemChecksItselfAloneWhetherOrNotItWasChecked) {
@@ -143,9 +143,9 @@ TEST_F(SimulateMenu, PoorLightDarkensTheCanvasButNotThePaletteCode) {
     using vexlin::Value;
     Colours = {{0, 0, 0}, {255, 255, 255}};
     vexlin::Shapes.push_back(
-        ShapeData{vexlin::ShapeFilledRectangle, 10, 10, Value::single(20), Value::single(20), 1});
+        ShapeData{vexlin::ShapeFilledRectangle, 10, 10, Value::Single(20), Value::Single(20), 1});
     vexlin::Shapes.push_back(
-        ShapeData{vexlin::ShapeFilledRectangle, 50, 10, Value::single(20), Value::single(20), 0});
+        ShapeData{vexlin::ShapeFilledRectangle, 50, 10, Value::Single(20), Value::Single(20), 0});
     commands.mnuOptions_Refresh_Click();
     const QString code = form.txtCol->toPlainText();
     EXPECT_FALSE(code.isEmpty());

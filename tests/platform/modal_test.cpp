@@ -8,11 +8,11 @@ namespace platform = vexlin::platform;
 
 
 TEST(RunModal, DriverClosesTheDialogWithoutAnEventLoop) {
-    platform::setModalDriver([](QDialog& d) { d.accept(); });
+    platform::SetModalDriver([](QDialog& d) { d.accept(); });
     QDialog dialog;
     EXPECT_EQ(platform::RunModal(dialog), QDialog::Accepted);
-    platform::setModalDriver([](QDialog&) {});  // a driver that forgets to close: rejected
+    platform::SetModalDriver([](QDialog&) {});  // a driver that forgets to close: rejected
     EXPECT_EQ(platform::RunModal(dialog), QDialog::Rejected);
     EXPECT_FALSE(dialog.isVisible());
-    platform::setModalDriver(nullptr);
+    platform::SetModalDriver(nullptr);
 }

@@ -24,31 +24,31 @@ public:
         platform::FileDialogRecord record;  // as the dialog received it
     };
 
-    ScriptedFileDialogs() { platform::setFileDialogs(this); }
-    ~ScriptedFileDialogs() override { platform::setFileDialogs(nullptr); }
+    ScriptedFileDialogs() { platform::SetFileDialogs(this); }
+    ~ScriptedFileDialogs() override { platform::SetFileDialogs(nullptr); }
 
     std::deque<Answer> answers;  // a dialog without an answer left is cancelled
     std::vector<Shown> shown;
 
-    void choose(std::string path, std::uint32_t flagsBack = 0) {
+    void Choose(std::string path, std::uint32_t flagsBack = 0) {
         answers.push_back({std::move(path), 1, flagsBack});
     }
-    void cancel() { answers.push_back(Answer::Cancel()); }
-    std::vector<std::string> titles() const {
+    void Cancel() { answers.push_back(Answer::Cancel()); }
+    std::vector<std::string> Titles() const {
         std::vector<std::string> out;
         for (const auto& s : shown) out.push_back(s.record.title);
         return out;
     }
 
     int GetOpenFileName(platform::FileDialogRecord& record) override {
-        return Answer_(record, false);
+        return Respond(record, false);
     }
     int GetSaveFileName(platform::FileDialogRecord& record) override {
-        return Answer_(record, true);
+        return Respond(record, true);
     }
 
 private:
-    int Answer_(platform::FileDialogRecord& record, bool save) {
+    int Respond(platform::FileDialogRecord& record, bool save) {
         shown.push_back({save, record});
         if (answers.empty()) return 0;
         Answer a = answers.front();

@@ -20,8 +20,8 @@ public:
         platform::MsgAnswer defaultButton = platform::MsgAnswer::Ok;
     };
 
-    ScriptedPrompts() { platform::setPrompts(this); }
-    ~ScriptedPrompts() override { platform::setPrompts(nullptr); }
+    ScriptedPrompts() { platform::SetPrompts(this); }
+    ~ScriptedPrompts() override { platform::SetPrompts(nullptr); }
 
     std::deque<platform::MsgAnswer> answers;  // for MsgBox; Cancel (or No) when empty
     std::deque<std::string> inputs;           // for InputBox; "" (cancel) when empty
