@@ -24,22 +24,37 @@ inline std::vector<vexlin::ShapeData> MixedDrawing(int n) {
         s.Y1 = std::int16_t(y);
         s.ColourIndex = std::int16_t(i % 16);
         switch (i % 20) {
-            case 0: case 1: case 2: case 3: case 4: case 5:
+            case 0:
+            case 1:
+            case 2:
+            case 3:
+            case 4:
+            case 5:
                 s.ShapeType = ShapeLine;
                 s.Value3 = Value::Single(x + 17.5f);
                 s.Value4 = Value::Single(y + 9.75f);
                 break;
-            case 6: case 7: case 8: case 9: case 10:
+            case 6:
+            case 7:
+            case 8:
+            case 9:
+            case 10:
                 s.ShapeType = ShapeRectangle;
                 s.Value3 = Value::Single(12.5f);
                 s.Value4 = Value::Single(-8);
                 break;
-            case 11: case 12: case 13: case 14:
+            case 11:
+            case 12:
+            case 13:
+            case 14:
                 s.ShapeType = ShapeFilledRectangle;
                 s.Value3 = Value::Single(6);
                 s.Value4 = Value::Single(4);
                 break;
-            case 15: case 16: case 17: case 18:
+            case 15:
+            case 16:
+            case 17:
+            case 18:
                 s.ShapeType = ShapeText;
                 s.Value3 = Value::Int16(0);
                 s.Value4 = Value::Text("Score");

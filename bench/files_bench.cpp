@@ -21,7 +21,8 @@ std::vector<ShapeData> Drawing() { return benchsupport::MixedDrawing(kDrawingLin
 std::vector<ColourData> ManyColours() {
     std::vector<ColourData> c;
     for (int i = 0; i < kColourLines; ++i)
-        c.push_back({std::int16_t(i % 256), std::int16_t((i * 7) % 256), std::int16_t(255 - i % 256)});
+        c.push_back(
+            {std::int16_t(i % 256), std::int16_t((i * 7) % 256), std::int16_t(255 - i % 256)});
     return c;
 }
 

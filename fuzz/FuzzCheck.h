@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#define Check(ok)                                                                   \
-    do {                                                                            \
-        if (!(ok)) {                                                                \
-            std::fprintf(stderr, "%s:%d: %s failed\n", __FILE__, __LINE__, #ok);   \
-            std::abort();                                                           \
-        }                                                                           \
+#define Check(ok)                                                                \
+    do {                                                                         \
+        if (!(ok)) {                                                             \
+            std::fprintf(stderr, "%s:%d: %s failed\n", __FILE__, __LINE__, #ok); \
+            std::abort();                                                        \
+        }                                                                        \
     } while (false)

@@ -29,8 +29,10 @@ using namespace vexlin;
 namespace {
 
 std::int16_t Int16(FuzzedDataProvider& in) {
+    // clang-format off
     static constexpr std::int16_t kEdges[] = {0, 1, -1, 2, 3, 4, 5, 6, 160, 120, 319, 239,
                                               32764, 32765, 32767, -32765, -32768, -32767};
+    // clang-format on
     return in.ConsumeBool() ? in.PickValueInArray(kEdges) : in.ConsumeIntegral<std::int16_t>();
 }
 
@@ -44,10 +46,12 @@ float Coord(FuzzedDataProvider& in) {
 }
 
 std::string Text(FuzzedDataProvider& in) {
+    // clang-format off
     static constexpr const char* kTexts[] = {"", " ", "0", "007", " 12 ", "2.5", ".5", "-.5",
                                              "1e400", "1e-400", "-1E+308", "1.7976931348623157e308",
                                              "&HFFFF", "12abc", "Hi, there", "\t3\t", "32767",
                                              "-32768", "40000", "1e38", "3.4028236e38", "NaN"};
+    // clang-format on
     switch (in.ConsumeIntegralInRange(0, 7)) {
         case 0: {  // long enough that the canvas prints it without keeping its ink
             std::string piece = in.ConsumeRandomLengthString(8);

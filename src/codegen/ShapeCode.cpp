@@ -13,11 +13,11 @@ namespace {
 // written straight into the output through a pointer: no allocation per shape or per number.
 
 constexpr std::string_view kHeads[] = {
-    "GpLineDraw  ( &gpDraw[",      // ShapeLine
-    "GpRectDraw  ( &gpDraw[",      // ShapeRectangle
-    "GpRectFill  (NULL, &gpDraw[", // ShapeFilledRectangle
-    "GpEllipseDraw  ( &gpDraw[",   // ShapeEllipse
-    "GpTextOut  ( NULL, &gpDraw[", // ShapeText
+    "GpLineDraw  ( &gpDraw[",       // ShapeLine
+    "GpRectDraw  ( &gpDraw[",       // ShapeRectangle
+    "GpRectFill  (NULL, &gpDraw[",  // ShapeFilledRectangle
+    "GpEllipseDraw  ( &gpDraw[",    // ShapeEllipse
+    "GpTextOut  ( NULL, &gpDraw[",  // ShapeText
 };
 // "], " ", " x4 "\"\"" ");\r\n" and the "meX + " prefixes, generously.
 constexpr std::size_t kLineOverhead = 64;

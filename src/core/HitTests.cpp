@@ -72,12 +72,9 @@ std::int32_t CheckReadyToMove(const std::vector<ShapeData>& shapes, float X, flo
         switch (s.ShapeType) {
             case ShapeRectangle:
             case ShapeFilledRectangle:
-            case ShapeEllipse:
-                return InBox(s, x, y);
-            case ShapeText:
-                return NearFirstPoint(s, x, y);
-            default:
-                return false;
+            case ShapeEllipse: return InBox(s, x, y);
+            case ShapeText: return NearFirstPoint(s, x, y);
+            default: return false;
         }
     });
 }

@@ -83,11 +83,8 @@ void DrawSlot(Surface& surface, const ShapeData& shape, bool selected, std::uint
                 surface.Ellipse(shape.X1, shape.Y1, ToCoord(v3->value), ToCoord(v4->value), colour);
             }
             break;
-        case ShapeText:
-            PrintText(surface, shape, colour);
-            break;
-        default:
-            break;
+        case ShapeText: PrintText(surface, shape, colour); break;
+        default: break;
     }
 
     const std::uint32_t inner = selected ? StdColour::kBlack : StdColour::kLightGrey;

@@ -19,18 +19,10 @@ void CanvasWidget::SetPointer(CanvasPointer pointer) {
     if (pointer == pointer_) return;
     pointer_ = pointer;
     switch (pointer) {
-        case CanvasPointer::Arrow:
-            setCursor(Qt::ArrowCursor);
-            break;
-        case CanvasPointer::Crosshair:
-            setCursor(Qt::CrossCursor);
-            break;
-        case CanvasPointer::SizeNWSE:
-            setCursor(Qt::SizeFDiagCursor);
-            break;
-        case CanvasPointer::SizeAll:
-            setCursor(Qt::SizeAllCursor);
-            break;
+        case CanvasPointer::Arrow: setCursor(Qt::ArrowCursor); break;
+        case CanvasPointer::Crosshair: setCursor(Qt::CrossCursor); break;
+        case CanvasPointer::SizeNWSE: setCursor(Qt::SizeFDiagCursor); break;
+        case CanvasPointer::SizeAll: setCursor(Qt::SizeAllCursor); break;
     }
 }
 

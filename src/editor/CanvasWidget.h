@@ -12,7 +12,7 @@ enum class CanvasPointer { Arrow, Crosshair, SizeNWSE, SizeAll };
 
 class CanvasWidget final : public QWidget {
     Q_OBJECT
-  public:
+public:
     explicit CanvasWidget(QWidget* parent = nullptr);
 
     QImageSurface& Surface() { return surface_; }
@@ -25,18 +25,18 @@ class CanvasWidget final : public QWidget {
     static int ButtonCode(Qt::MouseButtons buttons);
     static int ShiftCode(Qt::KeyboardModifiers modifiers);
 
-  signals:
+signals:
     void MouseDown(int Button, int Shift, float X, float Y);
     void MouseMove(int Button, int Shift, float X, float Y);
     void MouseUp(int Button, int Shift, float X, float Y);
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-  private:
+private:
     QImageSurface surface_;
     CanvasPointer pointer_ = CanvasPointer::Arrow;
 };

@@ -30,9 +30,8 @@ std::size_t CommonPrefix(std::string_view a, std::string_view b) {
 std::size_t CommonSuffix(std::string_view a, std::string_view b, std::size_t limit) {
     constexpr std::size_t kChunk = 256;
     std::size_t s = 0;
-    while (s + kChunk <= limit &&
-           std::memcmp(a.data() + a.size() - s - kChunk, b.data() + b.size() - s - kChunk,
-                       kChunk) == 0) {
+    while (s + kChunk <= limit && std::memcmp(a.data() + a.size() - s - kChunk,
+                                              b.data() + b.size() - s - kChunk, kChunk) == 0) {
         s += kChunk;
     }
     while (s < limit && a[a.size() - 1 - s] == b[b.size() - 1 - s]) ++s;
@@ -120,8 +119,8 @@ bool CodePane::SetChangedLines(const std::string& text) {
     auto lineStart = [head](std::string_view s, std::size_t at) {
         return at == head || s[at - 1] == '\n';
     };
-    if (tail > 0 && !(lineStart(before, before.size() - tail) &&
-                      lineStart(after, after.size() - tail))) {
+    if (tail > 0 &&
+        !(lineStart(before, before.size() - tail) && lineStart(after, after.size() - tail))) {
         const std::size_t from = before.size() - tail;
         const std::size_t lf = before.find('\n', from);
         tail = lf == std::string_view::npos ? 0 : before.size() - (lf + 1);

@@ -12,7 +12,7 @@ class QPlainTextEdit;
 namespace vexlin {
 
 class CodePane {
-  public:
+public:
     explicit CodePane(QPlainTextEdit* edit);
     ~CodePane();
     CodePane(const CodePane&) = delete;
@@ -30,15 +30,15 @@ class CodePane {
     // its CR LF): the pane holds such a text as one block per line.
     static bool OneBlockPerLine(std::string_view text);
 
-  private:
+private:
     bool Holds(std::string_view text) const;
     void SetWhole(const std::string& text);
     bool SetChangedLines(const std::string& text);
 
     QPlainTextEdit* edit_;
     QMetaObject::Connection edited_;
-    std::string last_;   // what the pane holds, while !stale_
-    bool stale_ = true;  // not compared yet, or edited by hand since
+    std::string last_;        // what the pane holds, while !stale_
+    bool stale_ = true;       // not compared yet, or edited by hand since
     bool lastPlain_ = false;  // last_ is OneBlockPerLine
     bool setting_ = false;
     bool lineEdits_ = true;

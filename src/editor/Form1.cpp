@@ -56,12 +56,12 @@ QPlainTextEdit* MakePane(QWidget* parent, QRect place) {
 
 // Centres the window on its screen the first time it is shown, when its frame is known.
 class CentreOnFirstShow final : public QObject {
-  public:
+public:
     explicit CentreOnFirstShow(QWidget* window) : QObject(window), window_(window) {
         window->installEventFilter(this);
     }
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == window_ && event->type() == QEvent::Show) {
             window_->removeEventFilter(this);
@@ -75,7 +75,7 @@ class CentreOnFirstShow final : public QObject {
         return false;
     }
 
-  private:
+private:
     QWidget* window_;
 };
 

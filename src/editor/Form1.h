@@ -125,7 +125,7 @@ public:
 private:
     void BuildControls();  // layout, pictures, fonts, start states
     void BuildMenus();
-    void WireEvents();     // every signal of the window's own controls, in one place
+    void WireEvents();  // every signal of the window's own controls, in one place
     void DrawShape(std::int32_t n, const std::array<bool, 4>& simulChecks);
 
     std::unique_ptr<CodePane> outPane_;

@@ -160,11 +160,8 @@ void Form1::Picture1_MouseMove(int, int, float X, float Y) {
                 }
                 case ShapeRectangle:
                 case ShapeFilledRectangle:
-                case ShapeEllipse:
-                    DragFirstPointKeepingFarCorner(s, X, Y);
-                    break;
-                default:
-                    break;
+                case ShapeEllipse: DragFirstPointKeepingFarCorner(s, X, Y); break;
+                default: break;
             }
         }
         if (MovingPoint2 && IsShapeIndex(MoveWhichPoint2)) {
@@ -191,15 +188,9 @@ void Form1::Picture1_MouseMove(int, int, float X, float Y) {
     Surface& canvas = Picture1->Surface();
     const std::uint32_t colour = GetColour(cColour);
     switch (Tool) {
-        case ShapeLine:
-            canvas.Line(pX, pY, X, Y, colour);
-            break;
-        case ShapeRectangle:
-            canvas.Box(pX, pY, X, Y, colour);
-            break;
-        case ShapeFilledRectangle:
-            canvas.FilledBox(pX, pY, X, Y, colour);
-            break;
+        case ShapeLine: canvas.Line(pX, pY, X, Y, colour); break;
+        case ShapeRectangle: canvas.Box(pX, pY, X, Y, colour); break;
+        case ShapeFilledRectangle: canvas.FilledBox(pX, pY, X, Y, colour); break;
         case ShapeEllipse: {
             const EllipseParts e = EllipseFromDrag(pX, pY, X, Y);
             const float r = e.radius ? static_cast<float>(e.radius->value) : 0.0f;
@@ -207,8 +198,7 @@ void Form1::Picture1_MouseMove(int, int, float X, float Y) {
             canvas.Ellipse(pX, pY, r, a, colour);
             break;
         }
-        default:
-            return;
+        default: return;
     }
     Picture1->update();
 }

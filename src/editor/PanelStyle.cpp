@@ -33,17 +33,14 @@ QRect PanelStyle::subControlRect(ComplexControl control, const QStyleOptionCompl
             return {r.left() + kCaptionInset - kCaptionGap, r.top(), width + 2 * kCaptionGap,
                     captionHeight};
         }
-        case SC_GroupBoxFrame:
-            return r.adjusted(0, TopLine(*box), 0, 0);
+        case SC_GroupBoxFrame: return r.adjusted(0, TopLine(*box), 0, 0);
         case SC_GroupBoxContents: {
             const int top = std::max(captionHeight, TopLine(*box) + kEdgeWidth);
             return QRect(QPoint(r.left() + kEdgeWidth, r.top() + top),
                          QPoint(r.right() - kEdgeWidth, r.bottom() - kEdgeWidth));
         }
-        case SC_GroupBoxCheckBox:
-            return {};
-        default:
-            return QProxyStyle::subControlRect(control, option, sub, widget);
+        case SC_GroupBoxCheckBox: return {};
+        default: return QProxyStyle::subControlRect(control, option, sub, widget);
     }
 }
 
@@ -99,10 +96,8 @@ QRect PanelStyle::subElementRect(SubElement element, const QStyleOption* option,
                                             option->state & State_Enabled, button->text);
             return text.adjusted(-1, -1, 1, 1).intersected(r);
         }
-        case SE_CheckBoxClickRect:
-            return r;  // the whole control, caption and box alike
-        default:
-            break;
+        case SE_CheckBoxClickRect: return r;  // the whole control, caption and box alike
+        default: break;
     }
     return QProxyStyle::subElementRect(element, option, widget);
 }

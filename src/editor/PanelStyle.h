@@ -8,7 +8,7 @@
 namespace vexlin {
 
 class PanelStyle final : public QProxyStyle {
-  public:
+public:
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                             QPainter* painter, const QWidget* widget = nullptr) const override;
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,

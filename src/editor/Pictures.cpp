@@ -117,8 +117,7 @@ QPixmap ToolPicture(int tool) {
             p.setRenderHint(QPainter::Antialiasing);
             DrawPointerArrow(p, QPointF(6.5, 2.5), 15);
             break;
-        default:
-            break;
+        default: break;
     }
     return pm;
 }

@@ -16,7 +16,7 @@
 namespace vexlin {
 
 class QImageSurface final : public Surface {
-  public:
+public:
     QImageSurface(int width = 320, int height = 240);
 
     int Width() const override;
@@ -39,7 +39,7 @@ class QImageSurface final : public Surface {
         inkCache_.clear();
     }
 
-  private:
+private:
     // Clipped runs of one pixel colour (0xFFRRGGBB), ends included, in either order; they
     // write through the pointer that BeginWrite fetched.
     void BeginWrite();

@@ -11,7 +11,7 @@ namespace vexlin {
 
 class frmAbout : public QDialog {
     Q_OBJECT
-  public:
+public:
     // The owner is the main window: the box centres on it and shows its icon.
     explicit frmAbout(QWidget* owner);
 
@@ -24,7 +24,7 @@ class frmAbout : public QDialog {
     QPlainTextEdit* Text1 = nullptr;  // the notes
     QPushButton* Command1 = nullptr;  // "&OK", also Esc
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 };

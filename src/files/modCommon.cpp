@@ -19,10 +19,8 @@ std::string GetFileName(const std::string& defaultExt, const std::string& title,
     d.SetFilter(filter);
     d.SetFilterIndex(1);
     d.SetInitDir(initDir);
-    if (IsOpen)
-        d.ShowOpen();
-    else
-        d.ShowSave();
+    if (IsOpen) d.ShowOpen();
+    else d.ShowSave();
     return d.FileName();
 }
 

@@ -41,8 +41,8 @@ public:
     bool operator==(const Value&) const = default;
 
 private:
-    using Data = std::variant<std::monostate, std::int16_t, std::int32_t, float, double, bool,
-                              std::string>;
+    using Data =
+        std::variant<std::monostate, std::int16_t, std::int32_t, float, double, bool, std::string>;
     template <class T>
     explicit Value(T v) : data_(std::move(v)) {}
     Data data_;

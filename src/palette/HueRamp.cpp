@@ -48,18 +48,12 @@ std::array<int, 3> HueColour(int position) {
     const int up = position % 255;
     const int down = 255 - up;
     switch (sextant) {
-        case 0:
-            return {255, up, 0};
-        case 1:
-            return {down, 255, 0};
-        case 2:
-            return {0, 255, up};
-        case 3:
-            return {0, down, 255};
-        case 4:
-            return {up, 0, 255};
-        default:
-            return {255, 0, down};
+        case 0: return {255, up, 0};
+        case 1: return {down, 255, 0};
+        case 2: return {0, 255, up};
+        case 3: return {0, down, 255};
+        case 4: return {up, 0, 255};
+        default: return {255, 0, down};
     }
 }
 

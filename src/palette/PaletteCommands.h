@@ -10,7 +10,7 @@ class Form1;
 
 class PaletteCommands : public QObject {
     Q_OBJECT
-  public:
+public:
     explicit PaletteCommands(Form1& form);
 
     void Command3_Click();  // "<"
@@ -21,7 +21,7 @@ class PaletteCommands : public QObject {
     void Command5_Click();  // "Add a colour..."
     void mnuOptions_Add_Click();
 
-  private:
+private:
     void ShowCurrentColour();  // swatch and labels for entry cColour
     void ShowAddColour();
 

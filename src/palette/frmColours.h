@@ -19,7 +19,7 @@ class Form1;
 // Picture1: the spectrum inside a 2-pixel sunken border. Reports every pointer move, in
 // picture pixels, also outside the picture while a button is held.
 class SpectrumBox final : public QFrame {
-  public:
+public:
     using MoveHandler = std::function<void(int Button, int Shift, float X, float Y)>;
 
     explicit SpectrumBox(QWidget* parent);
@@ -27,18 +27,18 @@ class SpectrumBox final : public QFrame {
     // The packed colour at (X, Y), or -1 outside the picture.
     std::int64_t Point(float X, float Y) const;
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
-  private:
+private:
     QImage picture_;
     MoveHandler onMove_;
 };
 
 class frmColours final : public QDialog {
     Q_OBJECT
-  public:
+public:
     explicit frmColours(Form1& owner);
 
     // ---- event handlers ----
@@ -59,10 +59,10 @@ class frmColours final : public QDialog {
     QPushButton* Command1 = nullptr;  // adds the colour
     QPushButton* Command2 = nullptr;  // closes without a change
 
-  protected:
+protected:
     void keyPressEvent(QKeyEvent* event) override;
 
-  private:
+private:
     void UpdatePreview();
 
     Form1& form_;

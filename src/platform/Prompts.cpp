@@ -30,7 +30,9 @@ public:
                                                 : QMessageBox::Information);
         switch (buttons) {
             case MsgButtons::OkOnly: box.setStandardButtons(QMessageBox::Ok); break;
-            case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+            case MsgButtons::YesNo:
+                box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+                break;
             case MsgButtons::YesNoCancel:
                 box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
                 break;
@@ -47,9 +49,10 @@ public:
     std::string InputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultText) override {
         bool ok = false;
-        QString s = QInputDialog::getText(QApplication::activeWindow(), QString::fromStdString(title),
-                                          QString::fromStdString(prompt), QLineEdit::Normal,
-                                          QString::fromStdString(defaultText), &ok);
+        QString s =
+            QInputDialog::getText(QApplication::activeWindow(), QString::fromStdString(title),
+                                  QString::fromStdString(prompt), QLineEdit::Normal,
+                                  QString::fromStdString(defaultText), &ok);
         return ok ? s.toStdString() : std::string();
     }
 };

@@ -35,8 +35,8 @@ TEST(PaletteCode, StartPaletteGivesFourteenLines) {
 }
 
 TEST(PaletteCode, EntriesWrittenAsStored) {
-    const std::vector<ColourData> colours = {{0, 0, 0}, {255, 128, 0}, {-5, 300, 0},
-                                             {-32768, 32767, 1}};
+    const std::vector<ColourData> colours = {
+        {0, 0, 0}, {255, 128, 0}, {-5, 300, 0}, {-32768, 32767, 1}};
     EXPECT_EQ(ReturnColoursCode(colours), kFixed +
                                               "   GpSetPaletteEntry ( 0, 0,0,0 );\r\n"
                                               "   GpSetPaletteEntry ( 1, 255,128,0 );\r\n"

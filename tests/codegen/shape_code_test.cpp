@@ -30,6 +30,7 @@ struct Case {
 }  // namespace
 
 TEST(ShapeCode, Table) {
+    // clang-format off
     const Case cases[] = {
         {"sentinel alone", {kSentinel}, false, 0, 0, "nflip", ""},
         {"types outside 0..4",
@@ -117,6 +118,7 @@ TEST(ShapeCode, Table) {
          "GpLineDraw  ( &gpDraw[nflip], -1, -2, 3, 4, -7);\r\n"
          "GpLineDraw  ( &gpDraw[nflip], 1, 2, 3, 4, 32767);\r\n"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         EXPECT_EQ(ReturnCode(c.shapes, c.page, c.sprite, c.hpX, c.hpY), c.expected) << c.name;
     }
@@ -132,12 +134,11 @@ TEST(ShapeCode, AppendsToWhatTheBufferHolds) {
 
 TEST(ShapeCode, LongTextsAndPagesFitTheirLines) {
     const std::string text(5000, 'q'), page(3000, 'p');
-    std::vector<ShapeData> shapes(200, Shape(ShapeText, -32768, 32767, Value::Int16(0),
-                                             Value::Text(text), -32768));
+    std::vector<ShapeData> shapes(
+        200, Shape(ShapeText, -32768, 32767, Value::Int16(0), Value::Text(text), -32768));
     const std::string code = ReturnCode(shapes, page, true, -3.4e38f, 3.4e38f);
     const std::string line = "GpTextOut  ( NULL, &gpDraw[" + page +
-                             "], meX + 3.4E+38, meY - 3.4E+38, \"" + text +
-                             "\", -32768);\r\n";
+                             "], meX + 3.4E+38, meY - 3.4E+38, \"" + text + "\", -32768);\r\n";
     ASSERT_EQ(code.size(), line.size() * shapes.size());
     EXPECT_EQ(code.substr(0, line.size()), line);
 }

@@ -21,7 +21,7 @@ namespace platform = vexlin::platform;
 namespace {
 
 class RecordingShell final : public platform::Shell {
-  public:
+public:
     RecordingShell() { platform::SetShell(this); }
     ~RecordingShell() override { platform::SetShell(nullptr); }
     // Opens nothing, like a desktop with no browser.
@@ -140,22 +140,14 @@ TEST_P(AboutBoxCloses, AndTheMainWindowIsFreeAgain) {
             about->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint),
             Qt::WindowFlags{});
         switch (GetParam()) {
-            case Closing::Enter:
-                QTest::keyClick(about, Qt::Key_Return);
-                break;
-            case Closing::Esc:
-                QTest::keyClick(about, Qt::Key_Escape);
-                break;
+            case Closing::Enter: QTest::keyClick(about, Qt::Key_Return); break;
+            case Closing::Esc: QTest::keyClick(about, Qt::Key_Escape); break;
             case Closing::EnterInNotes:
                 about->Text1->setFocus();
                 QTest::keyClick(about->Text1, Qt::Key_Return);
                 break;
-            case Closing::OkButton:
-                QTest::mouseClick(about->Command1, Qt::LeftButton);
-                break;
-            case Closing::CloseBox:
-                about->close();
-                break;
+            case Closing::OkButton: QTest::mouseClick(about->Command1, Qt::LeftButton); break;
+            case Closing::CloseBox: about->close(); break;
         }
         closedByDriver = !about->isVisible();
     });

@@ -74,8 +74,10 @@ struct PanePair {
 };
 
 std::string RandomLine(std::mt19937& rng, bool plainOnly) {
+    // clang-format off
     static const char* const kPieces[] = {"GpLineDraw  ( &gpDraw[nflip], ", "10, ", "200, ",
                                          "-5, ", "\"Score\"", "meX + 5", "\t", "3);"};
+    // clang-format on
     static const char* const kOdd[] = {"\n", "\r", "\xC3\xA9", "\xE2\x80\xA9", "\xFF", "\xC2\xA0"};
     std::string line;
     const int parts = int(rng() % 6);
@@ -98,10 +100,13 @@ TEST(CodePane, LineEditsEndLikeSettingTheWholeText) {
         for (int step = 0; step < 120; ++step) {
             switch (rng() % 6) {
                 case 0: lines[rng() % lines.size()] = RandomLine(rng, plainOnly); break;
-                case 1: lines.insert(lines.begin() + rng() % (lines.size() + 1),
-                                     RandomLine(rng, plainOnly)); break;
-                case 2: if (!lines.empty()) lines.erase(lines.begin() + rng() % lines.size());
-                        break;
+                case 1:
+                    lines.insert(lines.begin() + rng() % (lines.size() + 1),
+                                 RandomLine(rng, plainOnly));
+                    break;
+                case 2:
+                    if (!lines.empty()) lines.erase(lines.begin() + rng() % lines.size());
+                    break;
                 case 3: {  // a run of lines changed, added or removed together
                     const std::size_t at = rng() % (lines.size() + 1);
                     const std::size_t cut = std::min<std::size_t>(rng() % 5, lines.size() - at);
@@ -165,12 +170,9 @@ namespace {
 // Keys typed into a pane: '\b' is Backspace, '\n' Return, anything else that character.
 void Type(QPlainTextEdit& edit, std::string_view keys) {
     for (const char k : keys) {
-        if (k == '\b')
-            QTest::keyClick(&edit, Qt::Key_Backspace);
-        else if (k == '\n')
-            QTest::keyClick(&edit, Qt::Key_Return);
-        else
-            QTest::keyClick(&edit, k);
+        if (k == '\b') QTest::keyClick(&edit, Qt::Key_Backspace);
+        else if (k == '\n') QTest::keyClick(&edit, Qt::Key_Return);
+        else QTest::keyClick(&edit, k);
     }
 }
 

@@ -301,7 +301,7 @@ TEST(Form1Caption, ToolButtonClickRunsTheToolChange) {
 }
 
 class ScreenPageBox : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         form.show();
         form.activateWindow();

@@ -15,7 +15,7 @@ namespace vexlin {
 namespace {
 
 class HotSpot : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         Shapes.push_back({ShapeLine, 10, 20, Value::Single(100), Value::Single(120), 3});
     }

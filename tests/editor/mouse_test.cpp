@@ -20,7 +20,7 @@ using testsupport::AsShown;
 using testsupport::Shape;
 
 class Canvas : public ::testing::Test {
-  protected:
+protected:
     void Down(float x, float y, int button = 1) { form.Picture1_MouseDown(button, 0, x, y); }
     void Move(float x, float y, int button = 0) { form.Picture1_MouseMove(button, 0, x, y); }
     void Up(float x, float y, int button = 1) { form.Picture1_MouseUp(button, 0, x, y); }
@@ -232,7 +232,7 @@ TEST_F(Canvas, ToolChangeSetsSelectionAndEditMenu) {
 }
 
 class SelectDrag : public Canvas {
-  protected:
+protected:
     void SetUp() override { form.Option1_Click(ToolSelect); }
 };
 

@@ -1,7 +1,5 @@
 // Drawing slots, handle boxes and the hot-spot marker onto the canvas surface.
 #include "core/Render.h"
-#include "support/MakeShape.h"
-#include "support/Pixels.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +13,8 @@
 #include "editor/CanvasWidget.h"
 #include "editor/Form1.h"
 #include "editor/QImageSurface.h"
+#include "support/MakeShape.h"
+#include "support/Pixels.h"
 
 using namespace vexlin;
 

@@ -182,14 +182,13 @@ TEST_F(RealDialog, OpenAcceptsANewNameAndAddsTheDefaultExtension) {
 
 TEST_F(RealDialog, PairsAreOfferedAsWrittenAndTheChosenPairComesBack) {
     AcceptWith("README", 2);
-    platform::FileDialogRecord r =
-        Record("Vexlin Colour Files (*.rgb)|*.rgb|All Files (*.*)|*.*");
+    platform::FileDialogRecord r = Record("Vexlin Colour Files (*.rgb)|*.rgb|All Files (*.*)|*.*");
     ASSERT_GT(platform::GetOpenFileName(r), 0);
     EXPECT_EQ(filtersSeen, QStringList({"Vexlin Colour Files (*.rgb)", "All Files (*.*)"}));
     EXPECT_EQ(r.filterIndex, 2);
-    EXPECT_EQ(QFileInfo(QString::fromStdString(std::string(platform::BufferText(r.file))))
-                  .fileName(),
-              "README");
+    EXPECT_EQ(
+        QFileInfo(QString::fromStdString(std::string(platform::BufferText(r.file)))).fileName(),
+        "README");
 }
 
 TEST_F(RealDialog, SaveReplacesAnExistingFileWithoutAsking) {

@@ -1,7 +1,6 @@
 // The drawing file's writer and reader.
 #include <gtest/gtest.h>
 
-
 #include "formats/DrawingFile.h"
 #include "support/MakeShape.h"
 

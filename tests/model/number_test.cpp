@@ -1,8 +1,9 @@
+#include "model/Number.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "model/Number.h"
 #include "model/Value.h"
 
 using namespace vexlin;
@@ -13,6 +14,7 @@ TEST(NumberForms, PlainAndSignBlank) {
         const char* plain;
         const char* signBlank;
     };
+    // clang-format off
     const Case cases[] = {
         {Number::Int16(0), "0", " 0"},
         {Number::Int16(-5), "-5", "-5"},
@@ -39,6 +41,7 @@ TEST(NumberForms, PlainAndSignBlank) {
         {Number::Double(-1.7976931348623157e308), "-1.79769313486231E+308",
          "-1.79769313486231E+308"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         EXPECT_EQ(PlainForm(c.n), c.plain) << c.n.value;
         EXPECT_EQ(SignBlankForm(c.n), c.signBlank) << c.n.value;
@@ -50,6 +53,7 @@ TEST(NumberText, LeadingNumber) {
         const char* text;
         double value;
     };
+    // clang-format off
     const Case cases[] = {
         {"", 0},          {"abc", 0},         {"12abc", 12},     {"  1 2 ", 12},
         {"\t-3.5x", -3.5}, {"1\n0", 10},       {"+7", 7},         {".5", 0.5},
@@ -59,6 +63,7 @@ TEST(NumberText, LeadingNumber) {
         {"&o777", 511},    {"&Hz", 0},         {"&", 0},          {"12,5", 12},
         {"0&H10", 0},      {"-007.5", -7.5},   {"00", 0},         {"0e5", 0},
     };
+    // clang-format on
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(LeadingNumber(c.text), c.value) << c.text;
     EXPECT_TRUE(std::isinf(LeadingNumber("1e999")));
     EXPECT_EQ(LeadingNumber(std::string(5000, '0') + "255"), 255);
@@ -104,6 +109,7 @@ TEST(NumberText, SpelledNumber) {
         const char* text;
         std::optional<double> value;
     };
+    // clang-format off
     const Case cases[] = {
         {"12", 12},      {" 120 ", 120},  {"-2.50", -2.5},    {"+3", 3},
         {".5", 0.5},     {"5.", 5},        {"1e3", 1000},      {"1.5E-2", 0.015},
@@ -113,6 +119,7 @@ TEST(NumberText, SpelledNumber) {
         {" 5 ", 5},      {"\t5", {}},      {"5\t", {}},        {"\n5", {}},
         {"5\n", {}},     {"0", 0},         {"1e+", {}},        {"2D2", {}},
     };
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(SpelledNumber(c.text), c.value) << c.text;
     const std::string zeros(5000, '0');
     EXPECT_EQ(SpelledNumber(" 0." + zeros + "1e5003 "), 100);
@@ -125,11 +132,13 @@ TEST(NumberText, RoundTo16HalfToEven) {
         double v;
         std::optional<std::int16_t> r;
     };
+    // clang-format off
     const Case cases[] = {
         {2.5, 2},        {3.5, 4},          {-2.5, -2},     {0.5, 0},      {1.5, 2},
         {32767, 32767},  {32767.4, 32767},  {32767.5, {}},  {-32768, -32768},
         {-32768.5, -32768}, {-32768.6, {}}, {40000, {}},    {INFINITY, {}}, {NAN, {}},
     };
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(RoundTo16(c.v), c.r) << c.v;
 }
 

@@ -26,7 +26,7 @@ inline std::uint32_t ShownColour(QWidget& w) {
 inline std::string Text(const QLabel* label) { return label->text().toStdString(); }
 
 class PaletteFixture : public ::testing::Test {
-  protected:
+protected:
     vexlin::Form1 form;
     vexlin::PaletteCommands commands{form};
 

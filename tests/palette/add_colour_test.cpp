@@ -21,7 +21,7 @@ using vexlin::Colours;
 using vexlin::frmColours;
 
 class AddColour : public PaletteFixture {
-  protected:
+protected:
     void TearDown() override { platform::SetModalDriver(nullptr); }
 
     // Opens the dialog from the panel button and lets `drive` act on it.

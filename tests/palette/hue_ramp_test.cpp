@@ -1,5 +1,3 @@
-#include "palette/HueRamp.h"
-
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -8,6 +6,7 @@
 #include <array>
 
 #include "palette/Eyedropper.h"
+#include "palette/HueRamp.h"
 #include "palette/modColourConv.h"
 #include "support/Rgb.h"
 

@@ -80,7 +80,7 @@ TEST_F(PalettePanel, StepShowsTheSimulatedColourAndTheStoredValues) {
 }
 
 class ClearColours : public PaletteFixture {
-  protected:
+protected:
     testsupport::ScriptedPrompts prompts;
 
     void SetUp() override {
@@ -124,7 +124,7 @@ TEST_F(ClearColours, NoChangesNothing) {
 }
 
 class SimulateMenu : public PaletteFixture {
-  protected:
+protected:
     std::array<bool, 4> Checks() const { return form.SimulChecks(); }
     std::int64_t CanvasAt(float x, float y) const { return form.Picture1->Surface().Point(x, y); }
 };

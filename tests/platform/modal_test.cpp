@@ -1,11 +1,10 @@
+#include "platform/Modal.h"
+
 #include <gtest/gtest.h>
 
 #include <QDialog>
 
-#include "platform/Modal.h"
-
 namespace platform = vexlin::platform;
-
 
 TEST(RunModal, DriverClosesTheDialogWithoutAnEventLoop) {
     platform::SetModalDriver([](QDialog& d) { d.accept(); });

@@ -32,7 +32,7 @@ public:
                                platform::MsgAnswer defaultButton) override {
         asked.push_back({"MsgBox", text, title, buttons, icon, defaultButton});
         if (answers.empty()) {
-            return buttons == platform::MsgButtons::OkOnly ? platform::MsgAnswer::Ok
+            return buttons == platform::MsgButtons::OkOnly  ? platform::MsgAnswer::Ok
                    : buttons == platform::MsgButtons::YesNo ? platform::MsgAnswer::No
                                                             : platform::MsgAnswer::Cancel;
         }
