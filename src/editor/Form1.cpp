@@ -256,7 +256,7 @@ void Form1::BuildMenus() {
     mnuFile_Open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     mnuFile_Save = mnuFile->addAction("&Save Drawing && Colours...");
     mnuFile_Save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    mnuFile->addSeparator()->setObjectName("mnuFile_Seperator");  // the design's spelling
+    mnuFile->addSeparator()->setObjectName("mnuFile_Seperator");  // sic: the program's own name
     mnuFile_Quit = mnuFile->addAction("E&xit");
 
     mnuEdit = bar->addMenu("&Edit");
