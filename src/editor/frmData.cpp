@@ -43,7 +43,7 @@ frmData::frmData(Form1& owner) : QDialog(&owner), owner_(owner) {
     setObjectName("frmData");
     setWindowTitle("Shape Data");
     setFixedSize(233, 178);
-    // The dialog's classic 8-point face: at the window's default size "Colour:" would run under
+    // The dialog's 8-point face: at the window's default size "Colour:" would run under
     // its list.
     setFont(NamedFont("MS Sans Serif", 8));
 

@@ -319,6 +319,7 @@ TEST_F(FileMenu, WritableFileInAFolderTheUserMayNotWriteSaves) {
     const pid_t child = fork();
     ASSERT_NE(child, -1);
     if (child == 0) {
+        alarm(20);  // a child stuck in Qt after the fork ends instead of holding up the suite
         if (getuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0))
             _exit(3);
         files.mnuOptions_Save_Click();
