@@ -1,18 +1,43 @@
 #include "files/LoadText.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
 
 namespace vexlin {
 
 std::string LoadText(const std::string& name, std::string& text) {
-    QFile file(QString::fromStdString(name));
-    if (QFileInfo(file).isDir()) return "It is a folder.";
-    if (!file.open(QIODevice::ReadOnly)) return file.errorString().toStdString();
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError) return file.errorString().toStdString();
-    text.assign(data.constData(), std::size_t(data.size()));
-    return {};
+    // Without blocking, and checked once open: a FIFO or a device would otherwise hold the window
+    // for ever, and nothing can be swapped in between the check and the read.
+    const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::strerror(errno);
+    std::string reason;
+    std::string data;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        reason = std::strerror(errno);
+    } else if (S_ISDIR(st.st_mode)) {
+        reason = "It is a folder.";
+    } else if (!S_ISREG(st.st_mode)) {
+        reason = "It is not a plain file.";
+    } else {
+        data.reserve(std::size_t(st.st_size));
+        char chunk[65536];
+        for (;;) {
+            const ssize_t n = ::read(fd, chunk, sizeof chunk);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) reason = std::strerror(errno);
+            if (n <= 0) break;
+            data.append(chunk, std::size_t(n));
+        }
+    }
+    ::close(fd);
+    if (reason.empty()) text = std::move(data);
+    return reason;
 }
 
 }  // namespace vexlin

@@ -154,6 +154,41 @@ TEST_F(FileMenu, UnreadableFilesChangeNothingAndSayWhy) {
     EXPECT_EQ(prompts.asked[1].title, "Load Colours From File");
 }
 
+// A FIFO would hold the window for ever if it were opened as a file is.
+TEST_F(FileMenu, AFifoIsNeitherWaitedOnNorReplaced) {
+    const std::string drawing = Path("pipe.gpv"), palette = Path("pipe.rgb");
+    for (const auto& fifo : {drawing, palette}) ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto shapes = Shapes;
+    const auto colours = Colours;
+    alarm(10);  // ends the run should a command block
+    dialogs.Choose(drawing);
+    files.mnuFile_Open_Click();
+    dialogs.Choose(palette);
+    files.mnuOptions_Load_Click();
+    dialogs.Choose(drawing);
+    files.mnuFile_Save_Click();
+    dialogs.Choose(palette);
+    files.mnuOptions_Save_Click();
+    alarm(0);
+    EXPECT_EQ(Shapes, shapes);
+    EXPECT_EQ(Colours, colours);
+    EXPECT_EQ(dialogs.shown.size(), 4u);  // no colour dialog after the failed drawing steps
+    ASSERT_EQ(MessagesAsked(), 4u);
+    for (const auto& box : prompts.asked)
+        EXPECT_NE(box.text.find("It is not a plain file."), std::string::npos) << box.text;
+    EXPECT_EQ(prompts.asked[0].title, "Open Drawing");
+    EXPECT_EQ(prompts.asked[2].title, "Save Drawing");
+    for (const auto& fifo : {drawing, palette}) {
+        struct stat st {};
+        ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISFIFO(st.st_mode)) << fifo;
+    }
+    EXPECT_EQ(QDir(dir.path())
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)
+                  .size(),
+              2);
+}
+
 // Files may grow only a few bytes while it is in force, so that a save fails part way, as on a
 // full disk.
 class FileSizeLimit {
