@@ -1,11 +1,11 @@
 // Reading and writing a 100 000-line drawing file and a 10 000-line colour file through the
 // functions the File menu uses: in memory, and once each through a real file.
 #include <QCoreApplication>
-#include <QFile>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include "bench_support.h"
+#include "files/LoadText.h"
+#include "files/SaveText.h"
 #include "formats/ColourFile.h"
 #include "formats/DrawingFile.h"
 
@@ -26,18 +26,15 @@ std::vector<ColourData> ManyColours() {
     return c;
 }
 
-// As the program saves: replaced only once all of it is on disk.
+// As the program saves and opens: the whole file, synced before it replaces the old one.
 bool Save(const QString& name, const std::string& text) {
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
-    return file.write(text.data(), qint64(text.size())) == qint64(text.size()) && file.commit();
+    return SaveText(name.toStdString(), text).empty();
 }
 
 std::string Load(const QString& name) {
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    const QByteArray data = file.readAll();
-    return std::string(data.constData(), std::size_t(data.size()));
+    std::string text;
+    LoadText(name.toStdString(), text);
+    return text;
 }
 
 void BM_WriteDrawingFile(benchmark::State& state) {
