@@ -1,11 +1,13 @@
-// The drawing-file reader on any bytes; what it read is always writable, writes back the same
-// shapes (a Value3 that spells a number as that number), and a second round changes nothing.
+// The drawing-file reader on any bytes; what it read is always writable, writes back UTF-8 that
+// reads as the same shapes (a Value3 that spells a number as that number), and a second round
+// changes nothing. Bytes that are not UTF-8 read as their Windows-1252 text in UTF-8 would.
 #include <cmath>
 #include <cstdint>
 #include <string_view>
 
 #include "FuzzCheck.h"
 #include "formats/DrawingFile.h"
+#include "formats/TextEncoding.h"
 #include "model/Number.h"
 
 using namespace vexlin;
@@ -22,8 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<ShapeData> read = ReadDrawingFile(text);
     Check(!read.empty());
     Check(!FirstUnwritableShape(read));
+    if (!IsUtf8(text)) Check(ReadDrawingFile(Windows1252ToUtf8(text)) == read);
 
     const std::string written = WriteDrawingFile(read);
+    Check(IsUtf8(written));
     const std::vector<ShapeData> again = ReadDrawingFile(written);
     Check(again.size() == read.size());
     for (std::size_t i = 0; i < read.size(); ++i) {

@@ -21,6 +21,7 @@
 #include "core/ScreenColour.h"
 #include "editor/QImageSurface.h"
 #include "formats/DrawingFile.h"
+#include "formats/TextEncoding.h"
 #include "model/Module1.h"
 #include "model/Number.h"
 
@@ -148,7 +149,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Whatever the program holds and may save reads back as the same numbers and texts.
     if (!FirstUnwritableShape(shapes)) {
-        const std::vector<ShapeData> back = ReadDrawingFile(WriteDrawingFile(shapes));
+        const std::string written = WriteDrawingFile(shapes);
+        const std::vector<ShapeData> back = ReadDrawingFile(written);
+        // The program's own texts are UTF-8; any other bytes read back as Windows-1252.
+        const bool utf8 = IsUtf8(written);
+        const auto asRead = [utf8](const std::string& t) {
+            return utf8 ? t : Windows1252ToUtf8(t);
+        };
         Check(back.size() == std::max<std::size_t>(shapes.size(), 1));
         for (std::size_t i = 0; i < shapes.size(); ++i) {
             const ShapeData& a = shapes[i];
@@ -158,12 +165,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (const auto n = a.Value3.ToNumber()) {
                 Check(SameNumber(*n, SpelledNumber(b.Value3.TextValue())));
             } else {
-                Check(b.Value3 == a.Value3);
+                Check(b.Value3 == Value::Text(asRead(a.Value3.TextValue())));
             }
             if (a.Value4.IsNumber()) {
                 Check(SameNumber(*a.Value4.ToNumber(), SpelledNumber(b.Value4.TextValue())));
             } else {
-                Check(b.Value4.TextValue() == a.Value4.ToText());
+                Check(b.Value4.TextValue() == asRead(a.Value4.ToText()));
             }
         }
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "formats/LineReader.h"
+#include "formats/TextEncoding.h"
 #include "model/Number.h"
 
 namespace vexlin {
@@ -29,6 +30,33 @@ std::int16_t WholeField(std::string_view field) {
 bool HoldsLineEnd(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
 
 char* WriteInt(char* p, std::int16_t v) { return WritePlainForm(p, Number::Int16(v)); }
+
+std::vector<ShapeData> ReadUtf8(std::string_view text) {
+    std::vector<ShapeData> shapes;
+    shapes.reserve(EstimateLines(text));
+    std::size_t pos = 0;
+    do {
+        std::string_view line = ReadTextLine(text, pos);
+        ShapeData& s = shapes.emplace_back();
+        s.ShapeType = 0;
+        std::int16_t* whole[4] = {&s.ShapeType, &s.ColourIndex, &s.X1, &s.Y1};
+        bool more = true;
+        for (int i = 0; i < 4 && more; ++i) {
+            const std::size_t comma = line.find(',');
+            *whole[i] = WholeField(line.substr(0, comma));
+            more = comma != std::string_view::npos;
+            if (more) line.remove_prefix(comma + 1);
+        }
+        if (more) {
+            const std::size_t comma = line.find(',');
+            s.Value3 = Value::Text(std::string(line.substr(0, comma)));
+            if (comma != std::string_view::npos) {
+                s.Value4 = Value::Text(std::string(line.substr(comma + 1)));
+            }
+        }
+    } while (pos < text.size());
+    return shapes;
+}
 
 }  // namespace
 
@@ -80,30 +108,10 @@ std::optional<std::size_t> FirstUnwritableShape(const std::vector<ShapeData>& sh
 }
 
 std::vector<ShapeData> ReadDrawingFile(std::string_view text) {
-    std::vector<ShapeData> shapes;
-    shapes.reserve(EstimateLines(text));
-    std::size_t pos = 0;
-    do {
-        std::string_view line = ReadTextLine(text, pos);
-        ShapeData& s = shapes.emplace_back();
-        s.ShapeType = 0;
-        std::int16_t* whole[4] = {&s.ShapeType, &s.ColourIndex, &s.X1, &s.Y1};
-        bool more = true;
-        for (int i = 0; i < 4 && more; ++i) {
-            const std::size_t comma = line.find(',');
-            *whole[i] = WholeField(line.substr(0, comma));
-            more = comma != std::string_view::npos;
-            if (more) line.remove_prefix(comma + 1);
-        }
-        if (more) {
-            const std::size_t comma = line.find(',');
-            s.Value3 = Value::Text(std::string(line.substr(0, comma)));
-            if (comma != std::string_view::npos) {
-                s.Value4 = Value::Text(std::string(line.substr(comma + 1)));
-            }
-        }
-    } while (pos < text.size());
-    return shapes;
+    // The whole file decides: one stray byte means it was written in the western Windows code
+    // page, where every byte is a character.
+    if (IsUtf8(text)) return ReadUtf8(text);
+    return ReadUtf8(Windows1252ToUtf8(text));
 }
 
 }  // namespace vexlin

@@ -24,6 +24,7 @@ std::optional<std::size_t> FirstUnwritableShape(const std::vector<ShapeData>& sh
 // Every line becomes one element, the first line element 0. The first four fields must spell a
 // 16-bit number as a whole, else they give 0; the fifth and sixth are kept as texts, the sixth
 // with every further comma. An empty file gives one element with all fields 0 and no values.
+// A text that is not UTF-8 as a whole is read as Windows-1252; the shapes' texts are UTF-8.
 std::vector<ShapeData> ReadDrawingFile(std::string_view text);
 
 }  // namespace vexlin

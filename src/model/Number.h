@@ -52,8 +52,10 @@ inline std::string PlainForm(std::int64_t v) { return std::to_string(v); }
 
 // The leading number of a text: blanks, tabs and line feeds anywhere are skipped, then an
 // optional sign, digits with an optional point, and an optional exponent (E or D) are read up to
-// the first other character. "&H" reads hexadecimal and "&O" octal digits; up to four hex digits
-// (six octal) are a 16-bit value and up to eight hex digits a 32-bit one, so "&HFFFF" is -1.
+// the first other character. "&H" reads hexadecimal and "&O" octal digits, and their value, not
+// their count, decides the width: up to FFFF (octal 177777) a 16-bit value, so "&HFFFF" and
+// "&H0FFFF" are -1 and "&H8000" is -32768; above that up to FFFFFFFF a 32-bit one, so "&H10000" is
+// 65536 and "&HFFFFFFFF" -1. "&" with no such letter, or with no digit after it, gives 0.
 // A text that begins with no number gives 0. Overflow gives an infinite value, which no rounding
 // accepts. The whole text is read, however long, in time proportional to its length.
 double LeadingNumber(std::string_view text);

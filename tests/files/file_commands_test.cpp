@@ -9,15 +9,20 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <csignal>
 
 #include "editor/Form1.h"
+#include "editor/frmData.h"
 #include "files/FileCommands.h"
 #include "files/SaveText.h"
+#include "platform/Modal.h"
 #include "support/ScriptedFileDialogs.h"
 #include "support/ScriptedPrompts.h"
 
@@ -134,6 +139,34 @@ TEST_F(FileMenu, OpenWithColourDialogCancelledShowsTheDrawingWithTheOldPalette) 
     EXPECT_EQ(Shapes.size(), 2u);
     EXPECT_EQ(Colours, palette);
     EXPECT_NE(ShapeCode().find("GpRectFill"), std::string::npos);
+}
+
+TEST_F(FileMenu, AWindows1252DrawingKeepsItsLettersThroughShapeDataAndSave) {
+    Write(Path("western.gpv"), "-1,0,0,0,0,\r\n4,1,5,7,0,Caf\xe9\r\n");
+    dialogs.Choose(Path("western.gpv"));
+    dialogs.Cancel();
+    form.mnuFile_Open->trigger();
+    const QString cafe = QString::fromUtf8("Caf\xc3\xa9");
+    ASSERT_EQ(Shapes.size(), 2u);
+    EXPECT_EQ(Shapes[1].Value4, Value::Text("Caf\xc3\xa9"));
+    EXPECT_TRUE(form.txtOut->toPlainText().contains("\"" + cafe + "\"")) << ShapeCode();
+
+    QString row4;
+    platform::SetModalDriver([&](QDialog& d) {
+        auto* data = qobject_cast<frmData*>(&d);
+        ASSERT_NE(data, nullptr);
+        row4 = data->Text4->text();
+        data->Command1->click();
+    });
+    form.Seld = 1;
+    form.mnuEdit_EditShape_Click();
+    platform::SetModalDriver(nullptr);
+    EXPECT_EQ(row4, cafe);
+
+    dialogs.Choose(Path("saved.gpv"));
+    dialogs.Cancel();
+    form.mnuFile_Save->trigger();
+    EXPECT_EQ(Read(Path("saved.gpv")), "-1,0,0,0,0,\r\n4,1,5,7,0,Caf\xc3\xa9\r\n");
 }
 
 TEST_F(FileMenu, UnreadableFilesChangeNothingAndSayWhy) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "formats/DrawingFile.h"
+#include "formats/TextEncoding.h"
 #include "support/MakeShape.h"
 
 using namespace vexlin;
@@ -135,12 +136,61 @@ TEST(DrawingFile, AnyBytesReadWithoutHarm) {
     const auto one = ReadDrawingFile(bytes);
     ASSERT_EQ(one.size(), 1u);
     EXPECT_EQ(one[0].Value3.TextValue(), std::string("\0x", 2));
-    EXPECT_EQ(one[0].Value4.TextValue(), "\xc3");
+    EXPECT_EQ(one[0].Value4.TextValue(), "\xc3\x83");  // not UTF-8, so Windows-1252
     std::string longLine = "4,0,1,1,0," + std::string(10'000'000, 'a');
     EXPECT_EQ(ReadDrawingFile(longLine)[0].Value4.TextValue().size(), 10'000'000u);
     std::string many;
     for (int i = 0; i < 1'000'000; ++i) many += "\r\n";
     EXPECT_EQ(ReadDrawingFile(many).size(), 1'000'000u);
+}
+
+TEST(DrawingFile, AFileThatIsNotUtf8ThroughoutIsReadAsWindows1252) {
+    const auto texts = [](const std::string& file) {
+        std::vector<std::string> t;
+        for (const ShapeData& s : ReadDrawingFile(file)) t.push_back(s.Value4.TextValue());
+        return t;
+    };
+    const struct {
+        const char* name;
+        std::string file;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {"ASCII", "4,0,1,1,0,Hi, there\r\n4,0,1,1,0,x", {"Hi, there", "x"}},
+        {"UTF-8 of every length and its limits",
+         "4,0,1,1,0,Caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80 \xed\x9f\xbf \xee\x80\x80 "
+         "\xf4\x8f\xbf\xbf",
+         {"Caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80 \xed\x9f\xbf \xee\x80\x80 "
+          "\xf4\x8f\xbf\xbf"}},
+        {"Latin-1 letter", "4,0,1,1,0,Caf\xe9", {"Caf\xc3\xa9"}},
+        {"euro sign and Y diaeresis", "4,0,1,1,0,\x80 \x9f", {"\xe2\x82\xac \xc5\xb8"}},
+        {"undefined bytes",
+         "4,0,1,1,0,\x81\x8d\x8f\x90\x9d",
+         {"\xc2\x81\xc2\x8d\xc2\x8f\xc2\x90\xc2\x9d"}},
+        {"UTF-8 and a stray byte on another line",
+         "4,0,1,1,0,Caf\xc3\xa9\r\n4,0,1,1,0,\xe9",
+         {"Caf\xc3\x83\xc2\xa9", "\xc3\xa9"}},
+        {"sequence cut short at the end", "4,0,1,1,0,a\xe2\x82", {"a\xc3\xa2\xe2\x80\x9a"}},
+        {"overlong",
+         "4,0,1,1,0,\xc0\xaf \xe0\x80\xaf",
+         {"\xc3\x80\xc2\xaf \xc3\xa0\xe2\x82\xac\xc2\xaf"}},
+        {"surrogate", "4,0,1,1,0,\xed\xa0\x80", {"\xc3\xad\xc2\xa0\xe2\x82\xac"}},
+        {"beyond U+10FFFF",
+         "4,0,1,1,0,\xf4\x90\x80\x80",
+         {"\xc3\xb4\xc2\x90\xe2\x82\xac\xe2\x82\xac"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(texts(c.file), c.texts) << c.name;
+
+    // Every byte is one character, the same number outside 80..9F.
+    for (int b = 0; b < 256; ++b) {
+        const std::string one = Windows1252ToUtf8(std::string(1, char(b)));
+        ASSERT_TRUE(IsUtf8(one)) << b;
+        if (b < 0x80 || b > 0x9f) {
+            const std::string latin1 =
+                b < 0x80 ? std::string(1, char(b))
+                         : std::string{char(0xc0 | (b >> 6)), char(0x80 | (b & 0x3f))};
+            EXPECT_EQ(one, latin1) << b;
+        }
+    }
 }
 
 TEST(DrawingFile, HundredThousandLinesReadBackWhole) {

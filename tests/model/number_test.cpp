@@ -62,6 +62,7 @@ TEST(NumberText, LeadingNumber) {
         {"&hFF", 255},     {"&HFFFF", -1},     {"&H10000", 65536}, {"&O17", 15},
         {"&o777", 511},    {"&Hz", 0},         {"&", 0},          {"12,5", 12},
         {"0&H10", 0},      {"-007.5", -7.5},   {"00", 0},         {"0e5", 0},
+        {"&H0FFFF", -1},   {"&H8000", -32768}, {"&O177777", -1},  {"&HFFFFFFFF", -1},
     };
     // clang-format on
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(LeadingNumber(c.text), c.value) << c.text;
