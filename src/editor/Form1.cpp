@@ -51,6 +51,7 @@ QPlainTextEdit* MakePane(QWidget* parent, QRect place) {
     pane->setLineWrapMode(QPlainTextEdit::NoWrap);
     pane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     pane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    pane->setTabChangesFocus(true);  // Tab moves on, so the keyboard can leave the pane
     return pane;
 }
 
