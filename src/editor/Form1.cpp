@@ -51,6 +51,7 @@ QPlainTextEdit* MakePane(QWidget* parent, QRect place) {
     pane->setLineWrapMode(QPlainTextEdit::NoWrap);
     pane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     pane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    pane->setTabChangesFocus(true);  // Tab moves on, so the keyboard can leave the pane
     return pane;
 }
 
@@ -344,6 +345,7 @@ void Form1::WireEvents() {
     connect(Combo1->lineEdit(), &QLineEdit::textEdited, this, [this] { Combo1_Change(); });
     connect(Combo1, &QComboBox::textActivated, this, [this] { Combo1_Click(); });
     connect(mnuEdit, &QMenu::aboutToShow, this, [this] { mnuEdit_Click(); });
+    connect(mnuEdit, &QMenu::aboutToHide, this, [this] { mnuEdit_Hide(); });
     connect(mnuEdit_Delete, &QAction::triggered, this, [this] { mnuEdit_Delete_Click(); });
     connect(mnuEdit_EditShape, &QAction::triggered, this, [this] { mnuEdit_EditShape_Click(); });
     connect(mnuHelp_About, &QAction::triggered, this, [this] { mnuHelp_About_Click(); });

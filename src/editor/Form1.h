@@ -68,7 +68,8 @@ public:
     void Picture1_MouseUp(int Button, int Shift, float X, float Y);
     void Check1_Click();
     void cmdSetMe_Click();
-    void mnuEdit_Click();
+    void mnuEdit_Click();  // the menu opens
+    void mnuEdit_Hide();   // the menu closes
     void mnuEdit_Delete_Click();
     void mnuEdit_EditShape_Click();
     void mnuHelp_About_Click();

@@ -16,6 +16,10 @@ bool NamesShape(std::int32_t index) { return index > 0 && IsShapeIndex(index); }
 
 void Form1::mnuEdit_Click() { mnuEdit_EditShape->setEnabled(NamesShape(Seld)); }
 
+// A disabled action swallows its shortcut: once the menu is closed, Ctrl+E reaches the command,
+// which makes its own test, as Del does.
+void Form1::mnuEdit_Hide() { mnuEdit_EditShape->setEnabled(true); }
+
 void Form1::mnuEdit_Delete_Click() {
     if (!NamesShape(Seld)) return;
     DeleteShape(Seld);

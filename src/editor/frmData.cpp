@@ -118,10 +118,21 @@ void frmData::Form_Load() {
     const ShapeData& shape = Shapes[std::size_t(owner_.Seld)];
     Text1->setText(QString::fromStdString(PlainForm(std::int64_t(shape.X1))));
     Text2->setText(QString::fromStdString(PlainForm(std::int64_t(shape.Y1))));
-    Text3->setText(QString::fromStdString(shape.Value3.ToText()));
-    Text4->setText(QString::fromStdString(shape.Value4.ToText()));
+    QLineEdit* valueRows[] = {Text3, Text4};
+    const Value* values[] = {&shape.Value3, &shape.Value4};
+    for (int i = 0; i < 2; ++i) {
+        loaded_[i].text = values[i]->ToText();
+        valueRows[i]->setText(QString::fromStdString(loaded_[i].text));
+        loaded_[i].shown = valueRows[i]->text();
+    }
     SelectMatching(Combo1, shape.ShapeType);
     SelectMatching(Combo2, shape.ColourIndex);
+}
+
+std::string frmData::ValueRowText(int row) const {
+    const QLineEdit* edit = row == 3 ? Text3 : Text4;
+    const LoadedRow& loaded = loaded_[row - 3];
+    return edit->text() == loaded.shown ? loaded.text : TextOf(edit);
 }
 
 int frmData::FirstBadRow() const {
@@ -129,9 +140,9 @@ int frmData::FirstBadRow() const {
     if (!RoundedLeadingNumber(TextOf(Text2))) return 2;
     // Drawing, hit tests, drags and the drawing file compute with Value3 of every shape and with
     // Value4 of every shape but a text, whose Value4 is its free text.
-    if (!SpelledNumber(TextOf(Text3))) return 3;
+    if (!SpelledNumber(ValueRowText(3))) return 3;
     const auto type = RoundedLeadingNumber(Combo1->currentText().toStdString());
-    if (type != ShapeText && !SpelledNumber(TextOf(Text4))) return 4;
+    if (type != ShapeText && !SpelledNumber(ValueRowText(4))) return 4;
     return 0;
 }
 
@@ -156,8 +167,8 @@ void frmData::Command1_Click() {
     shape.ColourIndex = RoundedLeadingNumber(Combo2->currentText().toStdString()).value_or(0);
     shape.X1 = *RoundedLeadingNumber(TextOf(Text1));
     shape.Y1 = *RoundedLeadingNumber(TextOf(Text2));
-    shape.Value3 = Value::Text(TextOf(Text3));
-    shape.Value4 = Value::Text(TextOf(Text4));
+    shape.Value3 = Value::Text(ValueRowText(3));
+    shape.Value4 = Value::Text(ValueRowText(4));
     owner_.RefreshImg();
     accept();
 }

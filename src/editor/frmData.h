@@ -1,7 +1,9 @@
 #pragma once
 // The Shape Data dialog: the six fields of Shapes(Seld) as editable rows, written back on OK.
 #include <QDialog>
+#include <QString>
 #include <array>
+#include <string>
 
 class QComboBox;
 class QLabel;
@@ -40,7 +42,17 @@ protected:
 private:
     // The first row (1 to 4) whose text cannot be stored in its field, or 0 when all can.
     int FirstBadRow() const;
+    // What OK stores for row 3 or 4: the loaded text while the row shows it unchanged, else
+    // the row's text.
+    std::string ValueRowText(int row) const;
 
+    // Rows 3 and 4 as loaded. A line edit does not hold every text exactly (bytes that are no
+    // UTF-8, more than its maximum length), so a row left as shown keeps the field's own text.
+    struct LoadedRow {
+        std::string text;  // the field's text
+        QString shown;     // what the row held after loading it
+    };
+    std::array<LoadedRow, 2> loaded_{};
     Form1& owner_;
 };
 

@@ -7,9 +7,13 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QToolButton>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "editor/CanvasWidget.h"
 #include "editor/Form1.h"
@@ -206,6 +210,18 @@ protected:
         QTest::keyClick(focus, key, modifiers);
     }
     std::string PageText() const { return form.Combo1->currentText().toStdString(); }
+    // Opens the Edit menu from the menu bar and closes it with Esc; returns whether it showed
+    // Edit Shape Data enabled.
+    bool GlanceAtTheEditMenu() {
+        QMenuBar* bar = form.menuBar();
+        const QPoint title = bar->actionGeometry(form.mnuEdit->menuAction()).center();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, title);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return form.mnuEdit->isVisible(); }));
+        const bool shown = form.mnuEdit_EditShape->isEnabled();
+        QTest::keyClick(form.mnuEdit, Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !form.mnuEdit->isVisible(); }));
+        return shown;
+    }
 
     QLineEdit* page = nullptr;
 };
@@ -232,6 +248,33 @@ TEST_F(EditKeys, CtrlEAfterAPressOnAShapeOpensShapeDataOnIt) {
     Press(Qt::Key_E, Qt::ControlModifier);
     EXPECT_EQ(dialogsShown, 1);
     EXPECT_EQ(firstRow, "30");
+    EXPECT_EQ(PageText(), "2nflip");
+}
+
+TEST_F(EditKeys, CtrlEOpensShapeDataWhateverTheMenuShowedAtItsLastOpening) {
+    std::vector<std::string> firstRows;
+    platform::SetModalDriver([&](QDialog& d) {
+        firstRows.push_back(dynamic_cast<frmData&>(d).Text1->text().toStdString());
+        d.reject();
+    });
+    EXPECT_FALSE(GlanceAtTheEditMenu());  // nothing selected yet
+    PressOnShape(3);
+    Press(Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(firstRows, std::vector<std::string>{"30"});
+
+    EXPECT_TRUE(GlanceAtTheEditMenu());
+    // Another tool and back: nothing is selected, and the shortcut still opens nothing.
+    QTest::mouseClick(form.Option1[ShapeLine], Qt::LeftButton);
+    QTest::mouseClick(form.Option1[ToolSelect], Qt::LeftButton);
+    ASSERT_EQ(form.Seld, -1);
+    Press(Qt::Key_E, Qt::ControlModifier);
+    EXPECT_FALSE(GlanceAtTheEditMenu());
+    Press(Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(firstRows.size(), 1u);
+
+    PressOnShape(2);
+    Press(Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(firstRows, (std::vector<std::string>{"30", "20"}));
     EXPECT_EQ(PageText(), "2nflip");
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -269,6 +270,51 @@ TEST(Form1Menus, EditShortcutsWorkOnlyWhileTheEditMenuIsOn) {
     form.Option1_Click(ToolSelect);
     QTest::keyClick(form.Picture1, Qt::Key_Delete);
     EXPECT_EQ(deletes.count(), 1);
+}
+
+// The code panes are stops on the Tab chain like any other control: Tab and Shift+Tab move the
+// focus into and out of each, and type nothing into the code.
+TEST(Form1Keys, TabMovesIntoAndOutOfBothCodePanes) {
+    Form1 form;
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    Shapes.push_back({ShapeLine, 10, 20, Value::Single(100), Value::Single(120), 3});
+    form.RefreshImg();
+    const std::string shapeCode = Text(form.txtOut->toPlainText());
+    const std::string colourCode = Text(form.txtCol->toPlainText());
+    ASSERT_FALSE(shapeCode.empty());
+    ASSERT_FALSE(colourCode.empty());
+    const auto focus = [] { return QApplication::focusWidget(); };
+    const auto press = [&](Qt::Key key) {
+        QTest::keyClick(focus(), key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        EXPECT_EQ(Text(form.txtOut->toPlainText()), shapeCode);
+        EXPECT_EQ(Text(form.txtCol->toPlainText()), colourCode);
+    };
+
+    // From the tool buttons the keyboard alone reaches the shape pane and then the palette pane.
+    QTest::mouseClick(form.Option1[ToolSelect], Qt::LeftButton);
+    ASSERT_EQ(focus(), form.Option1[ToolSelect]);
+    for (int i = 0; i < 10 && focus() != form.txtOut; ++i) press(Qt::Key_Tab);
+    ASSERT_EQ(focus(), form.txtOut);
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focus(), form.txtCol);
+    press(Qt::Key_Tab);
+    QWidget* after = focus();
+    EXPECT_NE(after, form.txtCol);
+    EXPECT_NE(after, form.txtOut);
+    EXPECT_EQ(after->window(), &form);
+
+    press(Qt::Key_Backtab);
+    EXPECT_EQ(focus(), form.txtCol);
+    press(Qt::Key_Backtab);
+    EXPECT_EQ(focus(), form.txtOut);
+    press(Qt::Key_Backtab);
+    QWidget* before = focus();
+    EXPECT_NE(before, form.txtOut);
+    EXPECT_NE(before, form.txtCol);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focus(), form.txtOut);
 }
 
 TEST(Form1Caption, FollowsToolAndSimulation) {

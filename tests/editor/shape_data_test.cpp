@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QtTest/QTest>
 #include <functional>
+#include <string>
 
 #include "editor/CanvasWidget.h"
 #include "editor/Form1.h"
@@ -169,6 +170,71 @@ TEST_F(ShapeDataDialog, OkWithoutChangesStoresTheRowsAsTexts) {
     EXPECT_EQ(Edit(text, [](frmData& d) { d.Command1->click(); }), QDialog::Accepted);
     EXPECT_EQ(Edited(),
               (ShapeData{ShapeText, 40, 50, Value::Text("0"), Value::Text("a, \"b\""), 1}));
+    EXPECT_TRUE(prompts.asked.empty());
+}
+
+// A line edit holds neither bytes that are no UTF-8 nor more than its maximum length: a row left
+// as it was shown, or edited back to it, stores the field's own text; an edited row what it holds.
+TEST_F(ShapeDataDialog, OkKeepsTheExactTextOfARowLeftAsShown) {
+    const std::string oneByteCodePage = "Caf\xe9 \xab\xbb";  // from a file of an older code page
+    const std::string breaksAndNul("a\r\nb\rc\0d", 9);
+    const std::string longText(40000, 'x');
+    const std::string longNumber = std::string(39998, '0') + "12";
+    struct Case {
+        const char* name;
+        ShapeData shape;
+        bool shownExactly;  // whether the rows hold the texts as they are
+    } cases[] = {
+        {"no UTF-8", {ShapeText, 5, 6, Value::Int16(0), Value::Text(oneByteCodePage), 1}, false},
+        {"line breaks and a NUL",
+         {ShapeText, 5, 6, Value::Int16(0), Value::Text(breaksAndNul), 1},
+         true},
+        {"long texts", {ShapeText, 5, 6, Value::Text(longNumber), Value::Text(longText), 1}, false},
+        {"a long number",
+         {ShapeRectangle, 5, 6, Value::Text(longNumber), Value::Single(7), 2},
+         false},
+    };
+    const std::function<void(frmData&)> untouched = [](frmData& d) { d.Command1->click(); };
+    const std::function<void(frmData&)> editedBack = [](frmData& d) {
+        for (QLineEdit* row : {d.Text3, d.Text4}) {
+            row->setFocus();
+            const QString first = row->text().left(1);
+            QTest::keyClick(row, Qt::Key_Home);
+            QTest::keyClick(row, Qt::Key_Delete);
+            QTest::keyClicks(row, first);
+        }
+        d.Command1->click();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ShapeData kept{c.shape.ShapeType,
+                             5,
+                             6,
+                             Value::Text(c.shape.Value3.ToText()),
+                             Value::Text(c.shape.Value4.ToText()),
+                             c.shape.ColourIndex};
+        for (const auto& script : {untouched, editedBack}) {
+            bool shownExactly = false;
+            const int result = Edit(c.shape, [&](frmData& d) {
+                shownExactly = d.Text3->text().toStdString() == kept.Value3.ToText() &&
+                               d.Text4->text().toStdString() == kept.Value4.ToText();
+                script(d);
+            });
+            EXPECT_EQ(shownExactly, c.shownExactly);
+            EXPECT_EQ(result, QDialog::Accepted);
+            EXPECT_EQ(Edited(), kept);
+        }
+        Edit(c.shape, [](frmData& d) {
+            for (QLineEdit* row : {d.Text3, d.Text4}) {
+                row->setFocus();
+                QTest::keyClick(row, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(row, "8");
+            }
+            d.Command1->click();
+        });
+        EXPECT_EQ(Edited().Value3, Value::Text("8"));
+        EXPECT_EQ(Edited().Value4, Value::Text("8"));
+    }
     EXPECT_TRUE(prompts.asked.empty());
 }
 
