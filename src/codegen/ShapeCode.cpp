@@ -2,15 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstring>
-#include <optional>
 #include <string_view>
 
 namespace vexlin {
 namespace {
 
 // This runs on every pointer move over drawings of many thousands of shapes, so each line is
-// written straight into the output through a pointer: no allocation per shape or per number.
+// written straight into the output: no allocation per shape or per number. A line is given the
+// room it may take at most, counted piece by piece (Writer::Room), and written through a Pen
+// that knows the end of that room.
 
 constexpr std::string_view kHeads[] = {
     "GpLineDraw  ( &gpDraw[",       // ShapeLine
@@ -19,47 +21,86 @@ constexpr std::string_view kHeads[] = {
     "GpEllipseDraw  ( &gpDraw[",    // ShapeEllipse
     "GpTextOut  ( NULL, &gpDraw[",  // ShapeText
 };
-// "], " ", " x4 "\"\"" ");\r\n" and the "meX + " prefixes, generously.
-constexpr std::size_t kLineOverhead = 64;
+constexpr std::string_view kPageEnd = "], ";
+constexpr std::string_view kComma = ", ";
+constexpr std::string_view kMeX = "meX ";
+constexpr std::string_view kMeY = ", meY ";
+constexpr std::string_view kMeXPlus = "meX + ";
+constexpr std::string_view kMeYPlus = ", meY + ";
+constexpr std::string_view kTail = ");\r\n";
 
-// Room for a value written as held, or for the number computed from it.
-std::size_t ValueBound(const Value& v) {
-    return kMaxFormLength + (v.IsText() ? v.TextValue().size() : 0);
-}
+constexpr std::size_t kNumberRoom = kMaxFormLength;
+// "+ 5" from " 5": the sign goes in front of the form's blank, one more than the form.
+constexpr std::size_t kOffsetRoom = kMaxFormLength + 1;
 
-char* Put(char* p, std::string_view s) {
-    std::memcpy(p, s.data(), s.size());
-    return p + s.size();
-}
+// A value written as held: a text takes its length; no value, a number or a Boolean ("False")
+// at most a number's room.
+std::size_t HeldRoom(const Value& v) { return v.IsText() ? v.TextValue().size() : kNumberRoom; }
 
-template <std::size_t N>
-char* Put(char* p, const char (&s)[N]) {
-    std::memcpy(p, s, N - 1);
-    return p + (N - 1);
-}
+// Writes one line into the room it was given. Each piece first counts the most it may write;
+// debug builds check that the count never passes the room, whatever the piece then writes, so
+// a room counted short fails on any line of that kind, not only on the longest one.
+class Pen {
+public:
+    Pen(char* at, std::size_t room) : p_(at), end_(at + room), left_(room) {}
 
-// A value written as held: a text verbatim, a number in plain form, no value as nothing.
-char* PutHeld(char* p, const Value& v) {
-    switch (v.KindOf()) {
-        case Value::Kind::Empty: return p;
-        case Value::Kind::Text: return Put(p, std::string_view(v.TextValue()));
-        case Value::Kind::Bool: return Put(p, v.ToText());  // never made by the program itself
-        default: return WritePlainForm(p, *v.ToNumber());
+    char* At() const { return p_; }
+
+    void Put(std::string_view s) {
+        Take(s.size());
+        std::memcpy(p_, s.data(), s.size());
+        Wrote(p_ + s.size());
     }
-}
-
-// "+ 5", "+ 0", "- 5", "+ .5", "- .5": the sign-blank form with its blank dropped, the sign
-// moved in front and a blank after it.
-char* PutOffset(char* p, Number d) {
-    char* end = WriteSignBlankForm(p + 1, d);
-    if (p[1] == '-') {
-        p[0] = '-';
-        p[1] = ' ';
-    } else {
-        p[0] = '+';  // p[1] is already the form's blank
+    void Put(char c) {
+        Take(1);
+        *p_ = c;
+        Wrote(p_ + 1);
     }
-    return end;
-}
+    void Plain(Number n) {
+        Take(kNumberRoom);
+        Wrote(WritePlainForm(p_, n));
+    }
+    void SignBlank(Number n) {
+        Take(kNumberRoom);
+        Wrote(WriteSignBlankForm(p_, n));
+    }
+    // "+ 5", "+ 0", "- 5", "+ .5", "- .5": the sign-blank form with its blank dropped, the sign
+    // moved in front and a blank after it.
+    void Offset(Number d) {
+        Take(kOffsetRoom);
+        char* end = WriteSignBlankForm(p_ + 1, d);
+        if (p_[1] == '-') {
+            p_[0] = '-';
+            p_[1] = ' ';
+        } else {
+            p_[0] = '+';  // p_[1] is already the form's blank
+        }
+        Wrote(end);
+    }
+    // A value written as held: a text verbatim, a number in plain form, no value as nothing.
+    void Held(const Value& v) {
+        switch (v.KindOf()) {
+            case Value::Kind::Empty: return;
+            case Value::Kind::Text: Put(v.TextValue()); return;
+            case Value::Kind::Bool: Put(v.ToText()); return;  // never made by the program itself
+            default: Plain(*v.ToNumber()); return;
+        }
+    }
+
+private:
+    void Take(std::size_t most) {
+        assert(most <= left_ && "the line's room is counted short");
+        left_ -= most;
+    }
+    void Wrote(char* end) {
+        p_ = end;
+        assert(p_ <= end_ - left_ && "a piece wrote more than it counted");
+    }
+
+    char* p_;
+    [[maybe_unused]] char* end_;
+    std::size_t left_;  // of the room, after the most that the pieces so far may write
+};
 
 struct Writer {
     // Head literal, screen page and "], " of each type, put together once per call.
@@ -67,70 +108,95 @@ struct Writer {
     bool sprite;
     Number hx, hy;
 
-    // Writes the slot's line at p and returns its end, or nullptr when a value of the line
-    // cannot be computed (the caller then leaves the line out).
-    char* Line(char* p, const ShapeData& s) const {
-        p = Put(p, std::string_view(prefixes[static_cast<std::size_t>(s.ShapeType)]));
-        const Number x = Number::Int16(s.X1), y = Number::Int16(s.Y1);
-        if (sprite) {
-            auto dx = Sub(x, hx), dy = Sub(y, hy);
-            if (!dx || !dy) return nullptr;
-            p = PutOffset(Put(p, "meX "), *dx);
-            p = PutOffset(Put(p, ", meY "), *dy);
-        } else {
-            p = WritePlainForm(p, x);
-            p = Put(p, ", ");
-            p = WritePlainForm(p, y);
+    // A point: plain numbers, or in sprite mode offsets from the hot spot.
+    std::size_t PointRoom() const {
+        return sprite ? kMeX.size() + kOffsetRoom + kMeY.size() + kOffsetRoom
+                      : kNumberRoom + kComma.size() + kNumberRoom;
+    }
+    bool PutPoint(Pen& pen, Number x, Number y) const {
+        if (!sprite) {
+            pen.Plain(x);
+            pen.Put(kComma);
+            pen.Plain(y);
+            return true;
         }
-        p = Put(p, ", ");
+        const auto dx = Sub(x, hx), dy = Sub(y, hy);
+        if (!dx || !dy) return false;
+        pen.Put(kMeX);
+        pen.Offset(*dx);
+        pen.Put(kMeY);
+        pen.Offset(*dy);
+        return true;
+    }
+
+    // The most the slot's line may take, piece by piece as Line writes it.
+    std::size_t Room(const ShapeData& s) const {
+        std::size_t args = 0;
+        switch (s.ShapeType) {
+            case ShapeLine:
+                args = sprite ? kMeXPlus.size() + kNumberRoom + kMeYPlus.size() + kNumberRoom
+                              : HeldRoom(s.Value3) + kComma.size() + HeldRoom(s.Value4);
+                break;
+            case ShapeRectangle: args = PointRoom(); break;
+            case ShapeFilledRectangle:
+            case ShapeEllipse:
+                args = HeldRoom(s.Value3) + kComma.size() + HeldRoom(s.Value4);
+                break;
+            case ShapeText: args = 1 + HeldRoom(s.Value4) + 1; break;
+            default: break;
+        }
+        return prefixes[static_cast<std::size_t>(s.ShapeType)].size() + PointRoom() +
+               kComma.size() + args + kComma.size() + kNumberRoom + kTail.size();
+    }
+
+    // Writes the slot's line; false when a value of the line cannot be computed (the caller
+    // then leaves the line out).
+    bool Line(Pen& pen, const ShapeData& s) const {
+        pen.Put(prefixes[static_cast<std::size_t>(s.ShapeType)]);
+        const Number x = Number::Int16(s.X1), y = Number::Int16(s.Y1);
+        if (!PutPoint(pen, x, y)) return false;
+        pen.Put(kComma);
         switch (s.ShapeType) {
             case ShapeLine:
                 if (sprite) {
-                    auto ex = s.Value3.ToNumber(), ey = s.Value4.ToNumber();
-                    if (!ex || !ey) return nullptr;
-                    auto dx = Sub(*ex, hx), dy = Sub(*ey, hy);
-                    if (!dx || !dy) return nullptr;
-                    p = WriteSignBlankForm(Put(p, "meX + "), *dx);
-                    p = WriteSignBlankForm(Put(p, ", meY + "), *dy);
+                    const auto ex = s.Value3.ToNumber(), ey = s.Value4.ToNumber();
+                    if (!ex || !ey) return false;
+                    const auto dx = Sub(*ex, hx), dy = Sub(*ey, hy);
+                    if (!dx || !dy) return false;
+                    pen.Put(kMeXPlus);
+                    pen.SignBlank(*dx);
+                    pen.Put(kMeYPlus);
+                    pen.SignBlank(*dy);
                 } else {
-                    p = PutHeld(p, s.Value3);
-                    p = Put(p, ", ");
-                    p = PutHeld(p, s.Value4);
+                    pen.Held(s.Value3);
+                    pen.Put(kComma);
+                    pen.Held(s.Value4);
                 }
                 break;
             case ShapeRectangle: {
-                auto w = s.Value3.ToNumber(), h = s.Value4.ToNumber();
-                if (!w || !h) return nullptr;
-                auto fx = Add(x, *w), fy = Add(y, *h);
-                if (!fx || !fy) return nullptr;
-                if (sprite) {
-                    auto dx = Sub(*fx, hx), dy = Sub(*fy, hy);
-                    if (!dx || !dy) return nullptr;
-                    p = PutOffset(Put(p, "meX "), *dx);
-                    p = PutOffset(Put(p, ", meY "), *dy);
-                } else {
-                    p = WritePlainForm(p, *fx);
-                    p = Put(p, ", ");
-                    p = WritePlainForm(p, *fy);
-                }
+                const auto w = s.Value3.ToNumber(), h = s.Value4.ToNumber();
+                if (!w || !h) return false;
+                const auto fx = Add(x, *w), fy = Add(y, *h);
+                if (!fx || !fy || !PutPoint(pen, *fx, *fy)) return false;
                 break;
             }
             case ShapeFilledRectangle:
             case ShapeEllipse:
-                p = PutHeld(p, s.Value3);
-                p = Put(p, ", ");
-                p = PutHeld(p, s.Value4);
+                pen.Held(s.Value3);
+                pen.Put(kComma);
+                pen.Held(s.Value4);
                 break;
             case ShapeText:
-                *p++ = '"';
-                p = PutHeld(p, s.Value4);
-                *p++ = '"';
+                pen.Put('"');
+                pen.Held(s.Value4);
+                pen.Put('"');
                 break;
-            default: return nullptr;
+            default: return false;
         }
-        p = Put(p, ", ");
-        p = WritePlainForm(p, Number::Int16(s.ColourIndex));
-        return Put(p, ");\r\n");
+        pen.Put(kComma);
+        pen.Plain(Number::Int16(s.ColourIndex));
+        pen.Put(kTail);
+        return true;
     }
 };
 
@@ -142,11 +208,10 @@ void AppendShapeCode(std::string& out, const std::vector<ShapeData>& shapes,
     std::size_t longestPrefix = 0;
     for (std::size_t t = 0; t < writer.prefixes.size(); ++t) {
         std::string& prefix = writer.prefixes[t];
-        prefix.reserve(kHeads[t].size() + screenPage.size() + 3);
-        prefix.append(kHeads[t]).append(screenPage).append("], ");
+        prefix.reserve(kHeads[t].size() + screenPage.size() + kPageEnd.size());
+        prefix.append(kHeads[t]).append(screenPage).append(kPageEnd);
         longestPrefix = std::max(longestPrefix, prefix.size());
     }
-    const std::size_t lineRoom = longestPrefix + kLineOverhead + 3 * kMaxFormLength;
 
     // Sized for typical lines up front; a line that may not fit grows the buffer first.
     const std::size_t start = out.size();
@@ -156,7 +221,7 @@ void AppendShapeCode(std::string& out, const std::vector<ShapeData>& shapes,
     char* limit = base + out.size();
     for (const ShapeData& s : shapes) {
         if (!IsShapeType(s.ShapeType)) continue;
-        const std::size_t room = lineRoom + ValueBound(s.Value3) + ValueBound(s.Value4);
+        const std::size_t room = writer.Room(s);
         if (static_cast<std::size_t>(limit - p) < room) {
             const std::size_t used = static_cast<std::size_t>(p - base);
             out.resize(std::max(out.size() * 2, used + room));
@@ -164,7 +229,8 @@ void AppendShapeCode(std::string& out, const std::vector<ShapeData>& shapes,
             p = base + used;
             limit = base + out.size();
         }
-        if (char* end = writer.Line(p, s)) p = end;  // else the half-written line is dropped
+        Pen pen(p, room);
+        if (writer.Line(pen, s)) p = pen.At();  // else the half-written line is dropped
     }
     out.resize(static_cast<std::size_t>(p - base));
 }

@@ -54,19 +54,25 @@ bool AppendShape(std::int32_t type, float x1, float y1, Value v3, Value v4, std:
     return true;
 }
 
-// Moves the first point of a box or ellipse while its far corner stays put.
-void DragFirstPointKeepingFarCorner(ShapeData& s, float X, float Y) {
+bool IsBoxType(std::int16_t type) {
+    return type == ShapeRectangle || type == ShapeFilledRectangle || type == ShapeEllipse;
+}
+
+// Moves the first point of a box or ellipse while its far corner stays put; false, and the
+// shape as it was, when that cannot be computed.
+bool DragFirstPointKeepingFarCorner(ShapeData& s, float X, float Y) {
     const auto w = s.Value3.ToNumber(), h = s.Value4.ToNumber();
-    if (!w || !h) return;  // a size that spells no number: the shape stays as it is
+    if (!w || !h) return false;  // a size that spells no number
     const auto fx = Add(Number::Int16(s.X1), *w), fy = Add(Number::Int16(s.Y1), *h);
-    if (!fx || !fy) return;
+    if (!fx || !fy) return false;
     const auto nw = Sub(*fx, Number::Single(X)), nh = Sub(*fy, Number::Single(Y));
     const auto x = Round16(X), y = Round16(Y);
-    if (!nw || !nh || !x || !y) return;
+    if (!nw || !nh || !x || !y) return false;
     s.X1 = *x;
     s.Y1 = *y;
     s.Value3 = Value::FromNumber(*nw);
     s.Value4 = Value::FromNumber(*nh);
+    return true;
 }
 
 }  // namespace
@@ -146,8 +152,14 @@ void Form1::Picture1_MouseMove(int, int, float X, float Y) {
                 pointer = CanvasPointer::SizeAll;
             }
         }
+        // A box grabbed inside at its first corner starts both drags on it. Applied one after
+        // the other they would move the far corner by the grab offset at every move, so the two
+        // act as one: the corner follows the pointer at the grab offset, the far corner stays.
+        const bool cornerOfBox = MovingPoint && MovingShape && MoveWhichPoint == MoveWhichShape &&
+                                 IsShapeIndex(MoveWhichShape) &&
+                                 IsBoxType(Shapes[MoveWhichShape].ShapeType);
         // A deletion during a drag can leave an index past the end: such a drag moves nothing.
-        if (MovingPoint && IsShapeIndex(MoveWhichPoint)) {
+        if (MovingPoint && !cornerOfBox && IsShapeIndex(MoveWhichPoint)) {
             ShapeData& s = Shapes[MoveWhichPoint];
             switch (s.ShapeType) {
                 case ShapeLine: {
@@ -175,8 +187,15 @@ void Form1::Picture1_MouseMove(int, int, float X, float Y) {
             ShapeData& s = Shapes[MoveWhichShape];
             const auto x = Round16(X - MoveShapeX), y = Round16(Y - MoveShapeY);
             if (x && y) {
-                s.X1 = *x;
-                s.Y1 = *y;
+                // Measured from the corner's rounded place, the size keeps the far corner where
+                // it was however many moves arrive. A size that spells no number leaves the box
+                // to move whole, as the two drags did before.
+                const bool cornerMoved =
+                    cornerOfBox && DragFirstPointKeepingFarCorner(s, float(*x), float(*y));
+                if (!cornerMoved) {
+                    s.X1 = *x;
+                    s.Y1 = *y;
+                }
             }
         }
     }

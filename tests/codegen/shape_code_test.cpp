@@ -142,3 +142,51 @@ TEST(ShapeCode, LongTextsAndPagesFitTheirLines) {
     ASSERT_EQ(code.size(), line.size() * shapes.size());
     EXPECT_EQ(code.substr(0, line.size()), line);
 }
+
+// Every line at its longest: a long page and long texts, and every number at its longest form
+// (a 15-digit double with a three-digit exponent, a 7-digit single with an exponent, the 16-bit
+// extremes), in both modes, many times over so that the buffer grows between lines.
+TEST(ShapeCode, TheLongestLinesAreWrittenWhole) {
+    const std::string page(4000, 'p'), a(3000, 'a'), b(2000, 'b'), c(5000, 'c');
+    const std::string dMin = "-1.79769313486231E+308", dMax = "1.79769313486231E+308";
+    const std::string tiny = "-1.23456789012345E-300";
+    const std::vector<ShapeData> five = {
+        Shape(ShapeLine, -32768, 32767, T(dMin.c_str()), T(dMax.c_str()), -32768),
+        Shape(ShapeRectangle, -32768, 32767, T(dMin.c_str()), T(dMax.c_str()), -32768),
+        Shape(ShapeFilledRectangle, -32768, 32767, T(a.c_str()),
+              Value::Double(-1.23456789012345e-300), -32768),
+        Shape(ShapeEllipse, -32768, 32767, Value::Double(-1.23456789012345e-300), T(b.c_str()),
+              -32768),
+        Shape(ShapeText, -32768, 32767, T(a.c_str()), T(c.c_str()), -32768),
+    };
+    const std::string heads[] = {"GpLineDraw  ( &gpDraw[", "GpRectDraw  ( &gpDraw[",
+                                 "GpRectFill  (NULL, &gpDraw[", "GpEllipseDraw  ( &gpDraw[",
+                                 "GpTextOut  ( NULL, &gpDraw["};
+    struct Mode {
+        bool sprite;
+        std::string point;         // the first point of every shape
+        std::string lineEnd, far;  // the line's end point, the rectangle's far corner
+    };
+    const Mode modes[] = {
+        {false, "-32768, 32767", dMin + ", " + dMax, dMin + ", " + dMax},
+        {true, "meX - 3.402823E+38, meY + 3.402823E+38", "meX + " + dMin + ", meY +  " + dMax,
+         "meX - " + dMin.substr(1) + ", meY + " + dMax},
+    };
+    for (const Mode& m : modes) {
+        const std::string args[] = {m.lineEnd, m.far, a + ", " + tiny, tiny + ", " + b,
+                                    "\"" + c + "\""};
+        std::string lines;
+        for (std::size_t t = 0; t < 5; ++t) {
+            lines += heads[t] + page + "], " + m.point + ", " + args[t] + ", -32768);\r\n";
+        }
+        std::vector<ShapeData> shapes;
+        std::string expected;
+        for (int i = 0; i < 40; ++i) {
+            shapes.insert(shapes.end(), five.begin(), five.end());
+            expected += lines;
+        }
+        const std::string code = ReturnCode(shapes, page, m.sprite, 3.4028235e38f, -3.4028235e38f);
+        ASSERT_EQ(code.size(), expected.size()) << "sprite " << m.sprite;
+        EXPECT_TRUE(code == expected) << "sprite " << m.sprite << ": " << code.substr(0, 200);
+    }
+}

@@ -283,18 +283,66 @@ TEST_F(SelectDrag, TextGrabbedNearItsAnchorMovesWhole) {
 
 TEST_F(SelectDrag, OnePressCanStartTwoDrags) {
     Shapes.push_back(Shape(ShapeRectangle, 10, 10, Value::Single(20), Value::Single(20)));
+    Shapes.push_back(Shape(ShapeRectangle, 5, 5, Value::Single(40), Value::Single(40)));
     Shapes.push_back(Shape(ShapeLine, 100, 100, Value::Single(102), Value::Single(101)));
-    Down(11, 12);  // near the first point and inside the body
+    Down(11, 12);  // near the first point of one box and inside the body of the other
     EXPECT_TRUE(form.MovingPoint && form.MovingShape);
-    Move(21, 22);  // first-point rule, then the whole-shape rule
-    EXPECT_EQ(Shapes[1], Shape(ShapeRectangle, 20, 20, Value::Single(9), Value::Single(8)));
+    EXPECT_EQ(form.Seld, 2);
+    Move(21, 22);  // each box by its own rule
+    EXPECT_EQ(Shapes[1], Shape(ShapeRectangle, 21, 22, Value::Single(9), Value::Single(8)));
+    EXPECT_EQ(Shapes[2], Shape(ShapeRectangle, 15, 15, Value::Single(40), Value::Single(40)));
     Up(21, 22);
 
     Down(101, 100);  // both ends of the short line
     EXPECT_TRUE(form.MovingPoint && form.MovingPoint2);
-    EXPECT_EQ(form.Seld, 2);
+    EXPECT_EQ(form.Seld, 3);
     Move(50, 60);
-    EXPECT_EQ(Shapes[2], Shape(ShapeLine, 50, 60, Value::Single(50), Value::Single(60)));
+    EXPECT_EQ(Shapes[3], Shape(ShapeLine, 50, 60, Value::Single(50), Value::Single(60)));
+}
+
+// Grabbed 2 px inside its first corner, a box starts both the first-point and the whole-shape
+// drag. Wherever the pointer ends, in one move or in 1-px steps, the first corner stands at the
+// pointer less the grab offset and the far corner at (160, 130), where it was.
+TEST_F(SelectDrag, BoxGrabbedInsideAtItsCornerKeepsItsFarCorner) {
+    form.show();
+    auto sized = [](Value::Kind kind, double v) {
+        return kind == Value::Kind::Single ? Value::Single(float(v)) : Value::Double(v);
+    };
+    struct Case {
+        std::int16_t type;
+        Value w, h;
+        Value::Kind kind;  // of the sizes after the drag, as the first-point drag stores them
+    };
+    const Case cases[] = {
+        {ShapeRectangle, Value::Single(60), Value::Single(50), Value::Kind::Single},
+        {ShapeFilledRectangle, Value::Text("60"), Value::Text(" 50"), Value::Kind::Double},
+        {ShapeEllipse, Value::Int16(60), Value::Int16(50), Value::Kind::Single},
+    };
+    const QPoint ends[] = {{20, 20}, {-15, -25}, {70, 60}};
+    for (const Case& c : cases) {
+        for (const QPoint end : ends) {
+            for (const bool stepped : {true, false}) {
+                SCOPED_TRACE(testing::Message() << "type " << c.type << " to " << end.x() << ","
+                                                << end.y() << (stepped ? " in steps" : ""));
+                DrawingReset();
+                Shapes.push_back(Shape(c.type, 100, 80, c.w, c.h));
+                QPoint at(102, 82);
+                QTest::mousePress(form.Picture1, Qt::LeftButton, {}, at);
+                ASSERT_TRUE(form.MovingPoint && form.MovingShape);
+                const QPoint to = at + end;
+                while (stepped && at != to) {
+                    if (at.x() != to.x()) at.rx() += at.x() < to.x() ? 1 : -1;
+                    else at.ry() += at.y() < to.y() ? 1 : -1;
+                    QTest::mouseMove(form.Picture1, at);
+                }
+                QTest::mouseMove(form.Picture1, to);
+                QTest::mouseRelease(form.Picture1, Qt::LeftButton, {}, to);
+                EXPECT_EQ(Shapes[1],
+                          Shape(c.type, std::int16_t(100 + end.x()), std::int16_t(80 + end.y()),
+                                sized(c.kind, 60 - end.x()), sized(c.kind, 50 - end.y())));
+            }
+        }
+    }
 }
 
 TEST_F(SelectDrag, HoverPointers) {
