@@ -13,8 +13,15 @@ namespace vexlin {
 std::string LoadText(const std::string& name, std::string& text) {
     // Without blocking, and checked once open: a FIFO or a device would otherwise hold the window
     // for ever, and nothing can be swapped in between the check and the read.
-    const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return std::strerror(errno);
+    const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        // A socket, or a device with no driver behind it, cannot even be opened.
+        const int error = errno;
+        struct stat st {};
+        if (::stat(name.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
+            return "It is not a plain file.";
+        return std::strerror(error);
+    }
     std::string reason;
     std::string data;
     struct stat st {};

@@ -92,11 +92,14 @@ bool WriteInPlace(const std::string& path, const struct stat& st) {
 std::string SaveInPlace(const std::string& path, const std::string& text) {
     // Without blocking, and checked once open, so that nothing swapped in meanwhile can hang the
     // window or be written.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return Reason(errno);
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        const std::string reason = S_ISDIR(st.st_mode) ? kFolder : kNotAPlainFile;
+    const bool known = ::fstat(fd, &st) == 0;
+    if (!known || !S_ISREG(st.st_mode)) {
+        const std::string reason = !known                ? Reason(errno)
+                                   : S_ISDIR(st.st_mode) ? kFolder
+                                                         : kNotAPlainFile;
         Close(fd);
         return reason;
     }
@@ -113,15 +116,24 @@ std::string SaveInPlace(const std::string& path, const std::string& text) {
     return reason;
 }
 
-// A name beside the file, taken by no other file, opened for writing.
+// A name beside the file, taken by no other file, opened for writing. It is the file's own name
+// with a suffix, cut short where that would pass the longest name a folder takes.
 int CreateBeside(const std::string& path, std::string& created) {
+    constexpr std::size_t kLongestName = 255, kSuffix = 9;
+    std::string stem = path;
+    const std::size_t start = path.find_last_of('/') + 1;  // npos + 1 is 0
+    if (stem.size() - start > kLongestName - kSuffix) {
+        std::size_t cut = start + kLongestName - kSuffix;
+        while (cut > start && (static_cast<unsigned char>(stem[cut]) & 0xC0) == 0x80) --cut;
+        stem.resize(cut);  // at a character's first byte, so a leftover name still reads
+    }
     static unsigned counter = 0;
     const unsigned seed = unsigned(std::chrono::steady_clock::now().time_since_epoch().count()) ^
                           unsigned(::getpid()) << 16;
     for (int attempt = 0; attempt < 100; ++attempt) {
         char suffix[16];
         std::snprintf(suffix, sizeof suffix, ".%08x", seed + ++counter * 2654435761u);
-        created = path + suffix;
+        created = stem + suffix;
         const int fd = ::open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
@@ -136,6 +148,9 @@ std::string SaveByReplacing(const std::string& path, const std::string& text,
     if (fd < 0) return Reason(errno);
     std::string reason;
     if (old && ::fchmod(fd, old->st_mode & 0777) != 0) reason = Reason(errno);
+    if (old && old->st_gid != getegid() && ::fchown(fd, uid_t(-1), old->st_gid) != 0) {
+        // The saver is no member of the old file's group: the new file takes the saver's.
+    }
     if (reason.empty()) reason = WriteAll(fd, text);
     if (reason.empty()) reason = SyncReason(fd);
     if (Close(fd) != 0 && reason.empty()) reason = Reason(errno);
@@ -158,7 +173,10 @@ std::string SaveByReplacing(const std::string& path, const std::string& text,
     if (folder < 0) return {};  // a folder the saver may not read cannot be synced by it either
     reason = SyncReason(folder);
     ::close(folder);
-    if (!reason.empty()) reason += "\nThe new content is in place but may not survive a power cut.";
+    if (!reason.empty())
+        reason +=
+            "\nThe new content was written, but its folder could not be brought to disk: "
+            "a power cut may lose it.";
     return reason;
 }
 

@@ -5,8 +5,10 @@
 #include <pwd.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,9 +16,9 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <functional>
-#include <iostream>
 #include <sstream>
 
 #include "files/LoadText.h"
@@ -277,29 +279,73 @@ TEST_F(SaveTextTest, AFullFileSystemKeepsTheOldFileWhole) {
 }
 
 // A name that is not a plain file is never written, replaced or waited on.
-TEST_F(SaveTextTest, SpecialFilesAreLeftAsTheyAre) {
-    const std::string fifo = Path("pipe.gpv");
+void ExpectLeftAsItIs(const std::string& name) {
+    std::string text = "untouched";
+    alarm(10);  // a regression would block on a FIFO; this ends the run instead
+    EXPECT_EQ(SaveText(name, kNew), "It is not a plain file.");
+    EXPECT_EQ(LoadText(name, text), "It is not a plain file.");
+    alarm(0);
+    EXPECT_EQ(text, "untouched");
+}
+
+TEST_F(SaveTextTest, FifosAndSocketsAreLeftAsTheyAre) {
+    const std::string fifo = Path("pipe.gpv"), socket = Path("socket.gpv");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     ASSERT_EQ(::symlink("pipe.gpv", Path("to-pipe.gpv").c_str()), 0);
-    const bool haveDevice = ::mknod(Path("device").c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0;
-    alarm(10);  // a regression would block on the FIFO; this ends the run instead
-    for (const char* name : {"pipe.gpv", "to-pipe.gpv", "device"}) {
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(socket.size(), sizeof address.sun_path);
+    std::memcpy(address.sun_path, socket.c_str(), socket.size());
+    ASSERT_EQ(::bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    for (const char* name : {"pipe.gpv", "to-pipe.gpv", "socket.gpv"}) {
         SCOPED_TRACE(name);
-        if (std::string(name) == "device" && !haveDevice) continue;
-        std::string text = "untouched";
-        EXPECT_EQ(SaveText(Path(name), kNew), "It is not a plain file.");
-        EXPECT_EQ(LoadText(Path(name), text), "It is not a plain file.");
-        EXPECT_EQ(text, "untouched");
+        ExpectLeftAsItIs(Path(name));
     }
-    alarm(0);
+    ::close(listening);
     EXPECT_TRUE(S_ISFIFO(Lstat(fifo).st_mode));
     EXPECT_TRUE(S_ISLNK(Lstat(Path("to-pipe.gpv")).st_mode));
-    if (haveDevice) {
-        EXPECT_TRUE(S_ISCHR(Lstat(Path("device")).st_mode));
-    } else {
-        std::cout << "[ note ] no device node: this system lets the tests make none\n";
+    EXPECT_TRUE(S_ISSOCK(Lstat(socket).st_mode));
+    EXPECT_EQ(Entries().size(), 3);
+}
+
+TEST_F(SaveTextTest, DeviceNodesAreLeftAsTheyAre) {
+    // Numbers no driver takes, so that nothing real lies behind the node.
+    const std::string device = Path("device.gpv");
+    if (::mknod(device.c_str(), S_IFCHR | 0600, makedev(0, 0)) != 0)
+        GTEST_SKIP() << "this system lets the tests make no device node: " << std::strerror(errno);
+    ExpectLeftAsItIs(device);
+    EXPECT_TRUE(S_ISCHR(Lstat(device).st_mode));
+    EXPECT_EQ(Entries(), QStringList{"device.gpv"});
+}
+
+TEST_F(SaveTextTest, TheLongestNamesAFolderTakesAreSaved) {
+    const std::string ascii(255, 'n');
+    std::string accented = "a";  // two-byte letters, so that a cut at 246 bytes falls inside one
+    while (accented.size() < 253) accented += "\xC3\xA9";
+    accented += "bc";
+    for (const std::string& name : {ascii, accented}) {
+        const std::string target = Path(name);
+        for (const char* round : {"new", "existing"}) {
+            SCOPED_TRACE(round);
+            EXPECT_EQ(SaveText(target, kNew), "");
+            EXPECT_EQ(Read(target), kNew);
+        }
+        EXPECT_EQ(Entries(), QStringList{QString::fromStdString(name)});
+        QFile::remove(QString::fromStdString(target));
     }
-    EXPECT_EQ(Entries().size(), haveDevice ? 3 : 2);
+}
+
+// Root may give a file a group it is no member of, and so keep the old file's.
+TEST_F(SaveTextTest, AReplacedFileKeepsItsGroup) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can give its file any group";
+    const std::string target = Path("shared.rgb");
+    Write(target, kOld);
+    ASSERT_EQ(::chown(target.c_str(), uid_t(-1), 65534), 0);
+    const ino_t inode = Lstat(target).st_ino;
+    EXPECT_EQ(SaveText(target, kNew), "");
+    EXPECT_NE(Lstat(target).st_ino, inode);  // replaced, not written in place
+    EXPECT_EQ(Lstat(target).st_gid, 65534u);
 }
 
 }  // namespace
