@@ -42,7 +42,7 @@ std::size_t HeldRoom(const Value& v) { return v.IsText() ? v.TextValue().size() 
 // a room counted short fails on any line of that kind, not only on the longest one.
 class Pen {
 public:
-    Pen(char* at, std::size_t room) : p_(at), end_(at + room), left_(room) {}
+    Pen(char* at, std::size_t room) : p_(at), left_(room) {}
 
     char* At() const { return p_; }
 
@@ -88,18 +88,21 @@ public:
     }
 
 private:
+    // Each piece is held to its own count, so that the spare room most numbers leave cannot
+    // hide a piece that writes more than it counted; together the pieces then stay in the room.
     void Take(std::size_t most) {
         assert(most <= left_ && "the line's room is counted short");
         left_ -= most;
+        pieceEnd_ = p_ + most;
     }
     void Wrote(char* end) {
+        assert(end <= pieceEnd_ && "a piece wrote more than it counted");
         p_ = end;
-        assert(p_ <= end_ - left_ && "a piece wrote more than it counted");
     }
 
     char* p_;
-    [[maybe_unused]] char* end_;
     std::size_t left_;  // of the room, after the most that the pieces so far may write
+    [[maybe_unused]] char* pieceEnd_ = nullptr;
 };
 
 struct Writer {

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -78,6 +79,28 @@ protected:
 
 private:
     QWidget* window_;
+};
+
+// Leaves one key of a text field to the window's shortcut. Some desktops' key schemes give a
+// field Ctrl+E as end of line (the End key does the same), which would keep Edit Shape Data's
+// shortcut from the window while the screen-page box holds the focus.
+class LeaveKeyToWindow final : public QObject {
+public:
+    LeaveKeyToWindow(QWidget* field, QKeySequence key) : QObject(field), key_(std::move(key)) {
+        field->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride) return false;
+        const auto* press = static_cast<QKeyEvent*>(event);
+        if (QKeySequence(press->keyCombination()) != key_) return false;
+        event->ignore();  // not claimed by the field, so the shortcut runs
+        return true;
+    }
+
+private:
+    QKeySequence key_;
 };
 
 }  // namespace
@@ -344,6 +367,7 @@ void Form1::WireEvents() {
     connect(cmdSetMe, &QPushButton::clicked, this, [this] { cmdSetMe_Click(); });
     connect(Combo1->lineEdit(), &QLineEdit::textEdited, this, [this] { Combo1_Change(); });
     connect(Combo1, &QComboBox::textActivated, this, [this] { Combo1_Click(); });
+    new LeaveKeyToWindow(Combo1, mnuEdit_EditShape->shortcut());
     connect(mnuEdit, &QMenu::aboutToShow, this, [this] { mnuEdit_Click(); });
     connect(mnuEdit, &QMenu::aboutToHide, this, [this] { mnuEdit_Hide(); });
     connect(mnuEdit_Delete, &QAction::triggered, this, [this] { mnuEdit_Delete_Click(); });

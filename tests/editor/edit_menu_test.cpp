@@ -276,6 +276,13 @@ TEST_F(EditKeys, CtrlEOpensShapeDataWhateverTheMenuShowedAtItsLastOpening) {
     Press(Qt::Key_E, Qt::ControlModifier);
     EXPECT_EQ(firstRows, (std::vector<std::string>{"30", "20"}));
     EXPECT_EQ(PageText(), "2nflip");
+
+    // The page field leaves Ctrl+E to the menu: it has the End key for its end of line.
+    QTest::mouseClick(page, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), form.Combo1);
+    Press(Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(firstRows, (std::vector<std::string>{"30", "20", "20"}));
+    EXPECT_EQ(PageText(), "2nflip");
 }
 
 TEST_F(EditKeys, AFocusedTextFieldKeepsDelForItsText) {
