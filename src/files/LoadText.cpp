@@ -10,6 +10,8 @@
 
 namespace vexlin {
 
+constexpr char kNotAPlainFile[] = "It is not a plain file.";
+
 std::string LoadText(const std::string& name, std::string& text) {
     // Without blocking, and checked once open: a FIFO or a device would otherwise hold the window
     // for ever, and nothing can be swapped in between the check and the read.
@@ -19,7 +21,7 @@ std::string LoadText(const std::string& name, std::string& text) {
         const int error = errno;
         struct stat st {};
         if (::stat(name.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
-            return "It is not a plain file.";
+            return kNotAPlainFile;
         return std::strerror(error);
     }
     std::string reason;
@@ -30,7 +32,7 @@ std::string LoadText(const std::string& name, std::string& text) {
     } else if (S_ISDIR(st.st_mode)) {
         reason = "It is a folder.";
     } else if (!S_ISREG(st.st_mode)) {
-        reason = "It is not a plain file.";
+        reason = kNotAPlainFile;
     } else {
         data.reserve(std::size_t(st.st_size));
         char chunk[65536];

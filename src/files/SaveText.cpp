@@ -95,20 +95,16 @@ std::string SaveInPlace(const std::string& path, const std::string& text) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return Reason(errno);
     struct stat st {};
-    const bool known = ::fstat(fd, &st) == 0;
-    if (!known || !S_ISREG(st.st_mode)) {
-        const std::string reason = !known                ? Reason(errno)
-                                   : S_ISDIR(st.st_mode) ? kFolder
-                                                         : kNotAPlainFile;
+    std::string reason;
+    if (::fstat(fd, &st) != 0) reason = Reason(errno);
+    else if (S_ISDIR(st.st_mode)) reason = kFolder;
+    else if (!S_ISREG(st.st_mode)) reason = kNotAPlainFile;
+    else if (::ftruncate(fd, 0) != 0) reason = Reason(errno);
+    if (!reason.empty()) {
         Close(fd);
         return reason;
     }
-    if (::ftruncate(fd, 0) != 0) {
-        const std::string reason = Reason(errno);
-        Close(fd);
-        return reason;
-    }
-    std::string reason = WriteAll(fd, text);
+    reason = WriteAll(fd, text);
     // Some file systems report a failed write only at the sync or the close.
     if (reason.empty()) reason = SyncReason(fd);
     if (Close(fd) != 0 && reason.empty()) reason = Reason(errno);
