@@ -8,18 +8,21 @@ namespace vexlin {
 
 // Makes text the whole content of the named file. Empty once all of it is on disk, else the
 // system's reason. A name that leads to something other than a plain file (a folder, a FIFO, a
-// device) is left as it is.
+// device), or through a link another user made in a shared folder, is left as it is. A file that
+// exists keeps who may read and write it: owner, group, mode and access list.
 std::string SaveText(const std::string& name, const std::string& text);
 
 // What a save asks of the system. Tests put their own answers in place to stand as another user
-// or as a system that refuses a step. A member left null is the system's own; sync, close and
-// rename answer as fsync(2), close(2) and rename(2) do, and close must release the descriptor.
+// or as a system that refuses a step. A member left null is the system's own; sync, close,
+// rename and create answer as fsync(2), close(2), rename(2) and open(2) do, and close must
+// release the descriptor. create makes the new file that replaces the old.
 struct SaveSystem {
     uid_t (*saver)();
     bool (*folderTakesNewFile)(const std::string& folder);
     int (*sync)(int fd) = nullptr;
     int (*close)(int fd) = nullptr;
     int (*rename)(const char* from, const char* to) = nullptr;
+    int (*create)(const char* path, int flags, mode_t mode) = nullptr;
 };
 // Installs a replacement (not owned); nullptr restores the system's answers.
 void SetSaveSystem(const SaveSystem* replacement);

@@ -10,6 +10,7 @@
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -346,6 +347,303 @@ TEST_F(SaveTextTest, AReplacedFileKeepsItsGroup) {
     EXPECT_EQ(SaveText(target, kNew), "");
     EXPECT_NE(Lstat(target).st_ino, inode);  // replaced, not written in place
     EXPECT_EQ(Lstat(target).st_gid, 65534u);
+}
+
+}  // namespace
+
+namespace {
+
+constexpr uid_t kNobody = 65534;
+
+// Runs body in a child as "nobody", so that the test can stand where another user stands. The
+// child's exit code, or -1 where the tests are not root and so cannot become anyone else.
+int AsNobody(const std::function<int()>& body) {
+    if (geteuid() != 0) return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+        alarm(20);
+        if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(125);
+        _exit(body());
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return 126;
+    return WEXITSTATUS(status);
+}
+
+// Whether "nobody" may open the file for reading.
+bool NobodyMayRead(const std::string& path) {
+    return AsNobody([&] {
+               const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+               return fd >= 0 ? 0 : errno == EACCES ? 1 : 2;
+           }) == 0;
+}
+
+void MakeDir(const std::string& path, mode_t mode, uid_t owner = uid_t(-1),
+             gid_t group = gid_t(-1)) {
+    ASSERT_EQ(::mkdir(path.c_str(), 0700), 0) << path;
+    ASSERT_EQ(::chown(path.c_str(), owner, group), 0) << path;
+    ASSERT_EQ(::chmod(path.c_str(), mode), 0) << path;  // after the chown, which clears set-ID bits
+}
+
+TEST_F(SaveTextTest, ALinkAnotherUserMadeInASharedFolderIsNotFollowed) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can give a link to another user";
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    const std::string secret = Path("secret.gpv");
+    const struct {
+        const char* what;
+        mode_t folderMode;
+        uid_t folderOwner, linkOwner;
+        const char* link;    // made in the folder
+        const char* target;  // what it leads to
+        const char* saved;   // the name saved, in the folder
+        bool followed;
+    } cases[] = {
+        {"another user's link in a sticky shared folder", 01777, 0, kNobody, "to.gpv",
+         "../secret.gpv", "to.gpv", false},
+        {"another user's dangling link there", 01777, 0, kNobody, "to.gpv", "../made.gpv", "to.gpv",
+         false},
+        {"another user's link to a folder there", 01777, 0, kNobody, "into", "..",
+         "into/secret.gpv", false},
+        {"the saver's own link there", 01777, 0, 0, "to.gpv", "../secret.gpv", "to.gpv", true},
+        {"the folder owner's link there", 01777, kNobody, kNobody, "to.gpv", "../secret.gpv",
+         "to.gpv", true},
+        {"another user's link in a folder that is not sticky", 0777, 0, kNobody, "to.gpv",
+         "../secret.gpv", "to.gpv", true},
+        {"another user's link in a sticky folder only its owner writes", 01755, 0, kNobody,
+         "to.gpv", "../secret.gpv", "to.gpv", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write(secret, kOld);
+        const std::string folder = Path("shared");
+        MakeDir(folder, c.folderMode, c.folderOwner);
+        const std::string link = folder + "/" + c.link;
+        ASSERT_EQ(::symlink(c.target, link.c_str()), 0);
+        ASSERT_EQ(::lchown(link.c_str(), c.linkOwner, c.linkOwner), 0);
+        const std::string reason = SaveText(folder + "/" + c.saved, kNew);
+        if (c.followed) {
+            EXPECT_EQ(reason, "");
+            EXPECT_EQ(Read(secret), kNew);
+        } else {
+            EXPECT_TRUE(Contains(reason, "Permission denied")) << reason;
+            EXPECT_EQ(Read(secret), kOld);
+        }
+        EXPECT_EQ(Entries(), (QStringList{"secret.gpv", "shared"}));
+        EXPECT_TRUE(S_ISLNK(Lstat(link).st_mode));
+        EXPECT_EQ(
+            QDir(QString::fromStdString(folder))
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                .size(),
+            1);
+        ASSERT_TRUE(QDir(QString::fromStdString(folder)).removeRecursively());
+    }
+}
+
+// Who opens the new file before it is like the old one keeps a descriptor that reads the new
+// content later: the test stands as another user at the moment it is made.
+std::vector<mode_t> createdWith;
+int othersGotIn = 0;
+const SaveSystem kWatchedCreation{
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    [](const char* path, int flags, mode_t mode) {
+        createdWith.push_back(mode);
+        const int fd = ::open(path, flags, mode);
+        const std::string name = path;
+        if (fd >= 0 && NobodyMayRead(name)) ++othersGotIn;
+        return fd;
+    },
+};
+
+TEST_F(SaveTextTest, TheNewContentIsNeverOpenToOthers) {
+    SetSaveSystem(&kWatchedCreation);
+    const mode_t umaskBefore = ::umask(022);
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    for (const mode_t mode : {0600, 0640, 0604, 0660}) {
+        SCOPED_TRACE(mode);
+        createdWith.clear();
+        othersGotIn = 0;
+        const std::string target = Path("private.gpv");
+        Write(target, kOld);
+        ASSERT_EQ(::chmod(target.c_str(), mode), 0);
+        const ino_t inode = Lstat(target).st_ino;
+        EXPECT_EQ(SaveText(target, kNew), "");
+        EXPECT_EQ(Read(target), kNew);
+        EXPECT_NE(Lstat(target).st_ino, inode);
+        EXPECT_EQ(Lstat(target).st_mode & 07777, mode);
+        EXPECT_EQ(createdWith, std::vector<mode_t>{0600});
+        EXPECT_EQ(othersGotIn, 0);
+        EXPECT_EQ(NobodyMayRead(target), geteuid() == 0 && (mode & 04)) << "as the old file";
+    }
+    createdWith.clear();
+    EXPECT_EQ(SaveText(Path("new.gpv"), kNew), "");
+    EXPECT_EQ(createdWith, std::vector<mode_t>{0666});  // a new file as any other
+    EXPECT_EQ(Lstat(Path("new.gpv")).st_mode & 0777, 0644u);
+    ::umask(umaskBefore);
+}
+
+TEST_F(SaveTextTest, AFileInASetGroupIdFolderKeepsItsGroup) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can give the folder and the file other groups";
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    const std::string folder = Path("team");
+    MakeDir(folder, 02777, kNobody, kNobody);
+    const std::string target = folder + "/pic.gpv";
+    Write(target, kOld);
+    ASSERT_EQ(Lstat(target).st_gid, kNobody) << "the folder gives its group";
+    ASSERT_EQ(::chown(target.c_str(), uid_t(-1), 0), 0);
+    ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+    const ino_t inode = Lstat(target).st_ino;
+    EXPECT_EQ(SaveText(target, kNew), "");
+    EXPECT_NE(Lstat(target).st_ino, inode);
+    EXPECT_EQ(Lstat(target).st_gid, 0u);
+    EXPECT_FALSE(NobodyMayRead(target));
+
+    // Saved by someone who is no member of the old file's group, it cannot be given that group:
+    // the file is written in place and keeps it.
+    ASSERT_EQ(::chown(target.c_str(), kNobody, 0), 0);
+    ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+    const ino_t kept = Lstat(target).st_ino;
+    SetSaveSystem(nullptr);
+    EXPECT_EQ(AsNobody([&] { return SaveText(target, kOld).empty() ? 0 : 1; }), 0);
+    EXPECT_EQ(Read(target), kOld);
+    EXPECT_EQ(Lstat(target).st_ino, kept);
+    EXPECT_EQ(Lstat(target).st_gid, 0u);
+    EXPECT_EQ(QDir(QString::fromStdString(folder)).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+// An access list as the system stores it: a version, then tag, permissions and id per entry.
+enum : std::uint16_t { kUserObj = 1, kUser = 2, kGroupObj = 4, kMask = 0x10, kOther = 0x20 };
+struct AclEntry {
+    std::uint16_t tag, perm;
+    std::uint32_t id = 0xFFFFFFFFu;
+};
+std::string Acl(std::initializer_list<AclEntry> entries) {
+    std::string bytes(4, '\0');
+    const std::uint32_t version = 2;
+    std::memcpy(bytes.data(), &version, 4);
+    for (const AclEntry& e : entries) {
+        char entry[8];
+        std::memcpy(entry, &e.tag, 2);
+        std::memcpy(entry + 2, &e.perm, 2);
+        std::memcpy(entry + 4, &e.id, 4);
+        bytes.append(entry, 8);
+    }
+    return bytes;
+}
+
+const char kAccess[] = "system.posix_acl_access";
+const char kDefault[] = "system.posix_acl_default";
+
+std::string Attribute(const std::string& path, const char* name) {
+    char value[512];
+    const ssize_t n = ::lgetxattr(path.c_str(), name, value, sizeof value);
+    return n < 0 ? "<none>" : std::string(value, std::size_t(n));
+}
+
+TEST_F(SaveTextTest, AnAccessListSurvivesASave) {
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    const std::string target = Path("listed.gpv");
+    Write(target, kOld);
+    ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+    // Its group may read it, but not "nobody", whose group it is.
+    if (geteuid() == 0) {
+        ASSERT_EQ(::chown(target.c_str(), uid_t(-1), kNobody), 0);
+    }
+    const std::string list =
+        Acl({{kUserObj, 6}, {kUser, 0, kNobody}, {kGroupObj, 4}, {kMask, 4}, {kOther, 0}});
+    if (::setxattr(target.c_str(), kAccess, list.data(), list.size(), 0) != 0)
+        GTEST_SKIP() << "the test folder's file system keeps no access lists: "
+                     << std::strerror(errno);
+    ASSERT_EQ(::setxattr(target.c_str(), "user.note", "kept", 4, 0), 0);
+    const ino_t inode = Lstat(target).st_ino;
+    EXPECT_EQ(SaveText(target, kNew), "");
+    EXPECT_EQ(Read(target), kNew);
+    EXPECT_NE(Lstat(target).st_ino, inode);
+    EXPECT_EQ(Attribute(target, kAccess), list);
+    EXPECT_EQ(Attribute(target, "user.note"), "kept");
+    EXPECT_EQ(Lstat(target).st_mode & 0777, 0640u);
+    if (geteuid() == 0) {
+        EXPECT_FALSE(NobodyMayRead(target));
+    }
+}
+
+// A folder's default list goes to every file made in it; a file that had no list of its own gets
+// none from a save either.
+TEST_F(SaveTextTest, ASaveGivesTheFileNoAccessListItsFolderWouldGive) {
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    const std::string folder = Path("listed");
+    MakeDir(folder, 0755);
+    const std::string target = folder + "/pic.gpv";
+    Write(target, kOld);
+    ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+    const std::string list =
+        Acl({{kUserObj, 7}, {kUser, 6, kNobody}, {kGroupObj, 5}, {kMask, 7}, {kOther, 5}});
+    if (::setxattr(folder.c_str(), kDefault, list.data(), list.size(), 0) != 0)
+        GTEST_SKIP() << "the test folder's file system keeps no access lists: "
+                     << std::strerror(errno);
+    ASSERT_EQ(Attribute(target, kAccess), "<none>");
+    EXPECT_EQ(SaveText(target, kNew), "");
+    EXPECT_EQ(Read(target), kNew);
+    EXPECT_EQ(Attribute(target, kAccess), "<none>");
+    EXPECT_EQ(Lstat(target).st_mode & 0777, 0640u);
+    if (geteuid() == 0) {
+        EXPECT_FALSE(NobodyMayRead(target));
+    }
+}
+
+TEST_F(SaveTextTest, OnlyARefusedNameFallsBackToWritingInPlace) {
+    for (const int error : {EIO, ENOSPC, EACCES, EPERM, EROFS}) {
+        SCOPED_TRACE(std::strerror(error));
+        const std::string target = Path("pic.gpv");
+        Write(target, kOld);
+        const ino_t inode = Lstat(target).st_ino;
+        refusal.renameError = error;
+        EXPECT_EQ(SaveText(target, kNew), std::strerror(error));
+        EXPECT_EQ(Read(target), kOld);
+        EXPECT_EQ(Lstat(target).st_ino, inode);
+        EXPECT_EQ(Entries(), QStringList{"pic.gpv"});
+    }
+}
+
+// Something else puts another file, or a link, behind the name after the save has looked at it.
+std::function<void()> swapIn;
+const SaveSystem kSwappedWhileSaving{nullptr, [](const std::string&) {
+                                         swapIn();
+                                         return false;  // so the file is written in place
+                                     }};
+
+TEST_F(SaveTextTest, AFileSwappedWhileBeingSavedIsNotWritten) {
+    SetSaveSystem(&kSwappedWhileSaving);
+    const std::string target = Path("pic.gpv"), other = Path("other.gpv");
+    const struct {
+        const char* what;
+        std::function<void()> swap;
+    } cases[] = {
+        {"another file",
+         [&] {
+             Write(other + ".new", "other\r\n");
+             ::rename((other + ".new").c_str(), target.c_str());
+         }},
+        {"a link to another file",
+         [&] {
+             ::unlink(target.c_str());
+             ::symlink("other.gpv", target.c_str());
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write(target, kOld);
+        Write(other, "other\r\n");
+        swapIn = c.swap;
+        EXPECT_TRUE(Contains(SaveText(target, kNew), "changed")) << c.what;
+        EXPECT_EQ(Read(target), "other\r\n");
+        EXPECT_EQ(Read(other), "other\r\n");
+        ::unlink(target.c_str());
+    }
+    swapIn = nullptr;
 }
 
 }  // namespace
