@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <new>
+#include <string_view>
 
 #include "editor/Form1.h"
 #include "files/LoadText.h"
@@ -42,8 +44,22 @@ bool SaveFile(const std::string& name, const std::string& text, const std::strin
     return Succeeded(SaveText(name, text), name, "saved", title);
 }
 
-bool LoadFile(const std::string& name, std::string& text, const std::string& title) {
-    return Succeeded(LoadText(name, text), name, "read", title);
+// Parse makes the file's text into what the command keeps. A file within the size limit may still
+// need more memory than is left, most of all once it is made into shapes; the user then hears so
+// and keeps what they have, rather than the program ending with their drawing unsaved.
+template <typename Parse>
+bool LoadFile(const std::string& name, const std::string& title, Parse parse) {
+    std::string reason;
+    {
+        std::string text;  // gone before the message, which needs room of its own
+        try {
+            reason = LoadText(name, text);
+            if (reason.empty()) parse(std::string_view(text));
+        } catch (const std::bad_alloc&) {
+            reason = kNoMemoryToRead;
+        }
+    }
+    return Succeeded(reason, name, "read", title);
 }
 
 std::string UnwritableReason(const ShapeData& shape, std::size_t index) {
@@ -86,9 +102,9 @@ void FileCommands::mnuFile_Open_Click() {
     const std::string name =
         GetFileName("gpv", "Open Drawing", kDrawingFilter, ProgramFolder(), true);
     if (IsBlank(name) || !FileExists(name)) return;
-    std::string text;
-    if (!LoadFile(name, text, "Open Drawing")) return;
-    Shapes = ReadDrawingFile(text);
+    if (!LoadFile(name, "Open Drawing",
+                  [](std::string_view text) { Shapes = ReadDrawingFile(text); }))
+        return;
     mnuOptions_Load_Click();
 }
 
@@ -112,9 +128,9 @@ void FileCommands::mnuFile_Quit_Click() { form_.close(); }
 void FileCommands::mnuOptions_Load_Click() {
     const std::string name =
         GetFileName("rgb", "Load Colours From File", kColourFilter, ProgramFolder(), true);
-    std::string text;
-    if (!IsBlank(name) && FileExists(name) && LoadFile(name, text, "Load Colours From File")) {
-        Colours = ReadColourFile(text);
+    if (!IsBlank(name) && FileExists(name)) {
+        LoadFile(name, "Load Colours From File",
+                 [](std::string_view text) { Colours = ReadColourFile(text); });
     }
     form_.RefreshImg();
 }

@@ -21,8 +21,10 @@
 #include "editor/Form1.h"
 #include "editor/frmData.h"
 #include "files/FileCommands.h"
+#include "files/LoadText.h"
 #include "files/SaveText.h"
 #include "platform/Modal.h"
+#include "support/MemoryLimit.h"
 #include "support/ScriptedFileDialogs.h"
 #include "support/ScriptedPrompts.h"
 
@@ -185,6 +187,60 @@ TEST_F(FileMenu, UnreadableFilesChangeNothingAndSayWhy) {
     EXPECT_NE(prompts.asked[0].text.find(Path("folder.gpv")), std::string::npos);
     EXPECT_EQ(prompts.asked[0].icon, platform::MsgIcon::Critical);
     EXPECT_EQ(prompts.asked[1].title, "Load Colours From File");
+}
+
+TEST_F(FileMenu, FilesPastTheSizeLimitChangeNothingAndSaySo) {
+    const auto drawing = Shapes;
+    const auto palette = Colours;
+    for (const char* name : {"huge.gpv", "huge.rgb"}) {
+        Write(Path(name), "");
+        ASSERT_EQ(::truncate(Path(name).c_str(), off_t(1) << 40), 0);
+    }
+    dialogs.Choose(Path("huge.gpv"));
+    files.mnuFile_Open_Click();
+    dialogs.Choose(Path("huge.rgb"));
+    files.mnuOptions_Load_Click();
+    EXPECT_EQ(Shapes, drawing);
+    EXPECT_EQ(Colours, palette);
+    EXPECT_EQ(dialogs.shown.size(), 2u);  // no colour dialog after the refused drawing
+    ASSERT_EQ(MessagesAsked(), 2u);
+    for (const auto& box : prompts.asked)
+        EXPECT_NE(box.text.find("larger than 256 MiB"), std::string::npos) << box.text;
+    EXPECT_EQ(prompts.asked[0].title, "Open Drawing");
+    EXPECT_EQ(prompts.asked[1].title, "Load Colours From File");
+}
+
+// A shape takes several times the room of its line, so a drawing may fit in memory as text and
+// still not as shapes.
+TEST_F(FileMenu, OpenOfADrawingTooBigForMemorySaysSoAndKeepsTheDrawing) {
+    if (const char* why = testsupport::MemoryLimitUnavailable()) GTEST_SKIP() << why;
+    const std::string target = Path("many.gpv");
+    std::size_t size = 0;
+    {
+        std::string text;
+        for (int i = 0; i < 2'000'000; ++i) text += "1,1,10,10,50,40\r\n";
+        Write(target, text);
+        size = text.size();
+    }
+    const auto before = Shapes;
+    dialogs.Choose(target);
+    const int result = testsupport::WithMemoryRoom(size + (std::size_t(64) << 20), [&] {
+        {
+            std::string text;
+            if (!LoadText(target, text).empty()) return 4;
+        }
+        files.mnuFile_Open_Click();
+        if (Shapes != before) return 1;
+        if (prompts.asked.size() != 1 || dialogs.shown.size() != 1) return 2;
+        const auto& box = prompts.asked[0];
+        const std::string expected =
+            "The file \"" + target + "\" could not be read.\n" + kNoMemoryToRead;
+        return box.title == "Open Drawing" && box.text == expected ? 0 : 3;
+    });
+    EXPECT_EQ(result, 0) << "1: the drawing changed, 2: not one message and one dialog, "
+                            "3: another message, 4: the limit left no room to read the file, "
+                         << testsupport::kMemoryRanOutUncaught
+                         << ": memory ran out and nothing caught it";
 }
 
 // A FIFO would hold the window for ever if it were opened as a file is.
