@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace vexlin {
@@ -20,19 +21,15 @@ const SaveSystem* answers = nullptr;
 
 uid_t Saver() { return answers && answers->saver ? answers->saver() : geteuid(); }
 
-bool FolderTakesNewFile(const std::string& folder) {
-    if (answers && answers->folderTakesNewFile) return answers->folderTakesNewFile(folder);
-    return faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
-}
-
 int Sync(int fd) { return answers && answers->sync ? answers->sync(fd) : ::fsync(fd); }
 int Close(int fd) { return answers && answers->close ? answers->close(fd) : ::close(fd); }
-int Rename(const char* from, const char* to) {
-    return answers && answers->rename ? answers->rename(from, to) : ::rename(from, to);
+int Rename(int folder, const char* from, const char* to) {
+    return answers && answers->rename ? answers->rename(folder, from, to)
+                                      : ::renameat(folder, from, folder, to);
 }
-int Create(const char* path, int flags, mode_t mode) {
-    return answers && answers->create ? answers->create(path, flags, mode)
-                                      : ::open(path, flags, mode);
+int Create(int folder, const char* name, int flags, mode_t mode) {
+    return answers && answers->create ? answers->create(folder, name, flags, mode)
+                                      : ::openat(folder, name, flags, mode);
 }
 
 std::string Reason(int error) { return std::strerror(error); }
@@ -44,6 +41,29 @@ const char kChanged[] =
     "It was changed by something else while it was being saved; nothing was written to it.";
 const char kPlantedLink[] =
     "\nIts name leads through a link that another user made in a shared folder.";
+
+// A descriptor that closes itself. Only descriptors the save writes through are closed with
+// Close, whose answer counts.
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : fd_(fd) {}
+    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        std::swap(fd_, other.fd_);
+        return *this;
+    }
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int get() const { return fd_; }
+    explicit operator bool() const { return fd_ >= 0; }
+
+private:
+    int fd_;
+};
+
+// The name the system gives an open descriptor: what it opens is that file, wherever it is now.
+std::string NameOf(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
 
 // A file system that offers no sync has nothing more to bring to disk: no failed save.
 bool SyncNotOffered(int error) {
@@ -70,115 +90,149 @@ std::string WriteAll(int fd, const std::string& text) {
     return {};
 }
 
-std::string FolderOf(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
+bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// Where a name leads, as the kernel would resolve it, with every link on the way followed by the
-// saver itself. A link stays a link: the save writes the file it leads to.
-struct Resolved {
-    std::string path;
-    int error = 0;  // ELOOP: links lead round in a circle; EACCES: a link the saver must not follow
+// Where a save writes: a name in a folder held open, so that nothing renamed or swapped on the
+// way to it afterwards can lead the save elsewhere.
+struct Place {
+    Descriptor folder;
+    std::string folderName;  // as reached, for the answers a test puts in place
+    std::string leaf;        // the file's own name in the folder
 };
 
 // In a folder that is sticky and writable by others, such as /tmp, anyone may plant a link that
 // leads to the saver's own files. As the kernel does when protecting such folders, whatever the
 // system's setting: such a link is followed only when the saver or the folder's owner made it.
-bool MayFollow(const struct stat& link, const std::string& folder) {
+bool MayFollow(const struct stat& link, int folder) {
     struct stat st {};
-    if (::stat(folder.c_str(), &st) != 0) return false;
+    if (::fstat(folder, &st) != 0) return false;
     const bool shared = (st.st_mode & S_ISVTX) && (st.st_mode & S_IWOTH);
     return !shared || link.st_uid == Saver() || link.st_uid == st.st_uid;
 }
 
-Resolved FollowLinks(const std::string& name) {
-    const bool absolute = !name.empty() && name.front() == '/';
-    std::vector<std::string> done;   // folders reached, none of them a link
+void PushParts(const std::string& path, std::vector<std::string>& ahead) {
+    std::vector<std::string> parts;
+    for (std::size_t at = 0; at <= path.size();) {
+        std::size_t slash = path.find('/', at);
+        if (slash == std::string::npos) slash = path.size();
+        if (slash > at) parts.push_back(path.substr(at, slash - at));
+        at = slash + 1;
+    }
+    ahead.insert(ahead.end(), parts.rbegin(), parts.rend());
+}
+
+// Walks the name one folder at a time, each opened without following a link, so that every
+// link on the way, in the folders' names too, is followed by the saver itself and stays a link:
+// the save writes the file it leads to. Empty once place is found, else why not.
+std::string FindPlace(const std::string& name, Place& place) {
+    if (name.empty()) return Reason(ENOENT);
+    const auto startAt = [&place](bool root) {
+        place.folder = Descriptor(::open(root ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+        place.folderName = root ? "/" : ".";
+        return bool(place.folder);
+    };
+    if (!startAt(name.front() == '/')) return Reason(errno);
     std::vector<std::string> ahead;  // what is left, last first
-    const auto push = [&ahead](const std::string& path) {
-        std::vector<std::string> parts;
-        for (std::size_t at = 0; at <= path.size();) {
-            std::size_t slash = path.find('/', at);
-            if (slash == std::string::npos) slash = path.size();
-            if (slash > at) parts.push_back(path.substr(at, slash - at));
-            at = slash + 1;
-        }
-        ahead.insert(ahead.end(), parts.rbegin(), parts.rend());
-    };
-    bool fromRoot = absolute;
-    const auto joined = [&](std::size_t count) {
-        std::string path = fromRoot ? "/" : "";
-        for (std::size_t i = 0; i < count; ++i) path += (i ? "/" : "") + done[i];
-        return path.empty() ? std::string(".") : path;
-    };
-    push(name);
+    PushParts(name, ahead);
+    bool folderNamed = name.back() == '/';  // "name/" names a folder
     int hops = 0;
     while (!ahead.empty()) {
-        std::string part = std::move(ahead.back());
+        const std::string part = std::move(ahead.back());
         ahead.pop_back();
-        if (part == ".") continue;
-        // What is done holds no link, so its parent is the one the kernel would reach too.
-        if (part == "..") {
-            if (!done.empty() && done.back() != "..") done.pop_back();
-            else if (!fromRoot) done.push_back(part);
+        const bool last = ahead.empty();
+        if (part == "." || part == "..") {
+            if (part == "..") {
+                Descriptor up(::openat(place.folder.get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
+                if (!up) return Reason(errno);
+                place.folder = std::move(up);
+                place.folderName += "/..";
+            }
+            if (last) folderNamed = true;
             continue;
         }
-        done.push_back(std::move(part));
-        const std::string path = joined(done.size());
+        Descriptor at(::openat(place.folder.get(), part.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
         struct stat st {};
-        const bool found = ::lstat(path.c_str(), &st) == 0;
-        if (!found || !S_ISLNK(st.st_mode)) {
-            if (ahead.empty() || (found && S_ISDIR(st.st_mode))) continue;
-            // Nothing there, or nothing to go through: the rest is left as it stands, for the
-            // save to try and to say why it fails.
-            std::string rest = path;
-            for (auto it = ahead.rbegin(); it != ahead.rend(); ++it) rest += "/" + *it;
-            if (name.back() == '/') rest += '/';
-            return {rest};
+        if (!at) {
+            if (!last || errno != ENOENT) return Reason(errno);
+        } else if (::fstat(at.get(), &st) != 0) {
+            return Reason(errno);
+        } else if (S_ISLNK(st.st_mode)) {
+            if (++hops > 40) return kNotAPlainFile;  // links that lead round in a circle
+            if (!MayFollow(st, place.folder.get())) return Reason(EACCES) + kPlantedLink;
+            std::string target(std::size_t(st.st_size > 0 ? st.st_size : 256) + 1, '\0');
+            const ssize_t n = ::readlinkat(at.get(), "", target.data(), target.size());
+            if (n < 0) return Reason(errno);
+            if (n == 0 || std::size_t(n) >= target.size()) return kChanged;
+            target.resize(std::size_t(n));
+            if (target.front() == '/' && !startAt(true)) return Reason(errno);
+            if (last && target.back() == '/') folderNamed = true;
+            PushParts(target, ahead);
+            continue;
         }
-        if (++hops > 40) return {path, ELOOP};
-        if (!MayFollow(st, joined(done.size() - 1))) return {path, EACCES};
-        std::string target(std::size_t(st.st_size > 0 ? st.st_size : 256) + 1, '\0');
-        const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
-        if (n <= 0 || std::size_t(n) >= target.size()) continue;  // let the write say why
-        target.resize(std::size_t(n));
-        done.pop_back();
-        if (target.front() == '/') {
-            done.clear();
-            fromRoot = true;
+        if (last) {
+            place.leaf = part;
+            break;
         }
-        push(target);
+        if (!S_ISDIR(st.st_mode)) return Reason(ENOTDIR);
+        place.folder = std::move(at);
+        place.folderName += "/" + part;
     }
-    std::string path = joined(done.size());
-    // "name/" names a folder; the kernel says so when the save tries it.
-    if (!name.empty() && name.back() == '/' && path.back() != '/') path += '/';
-    return {path};
+    if (place.leaf.empty()) return kFolder;
+    if (folderNamed) {
+        struct stat st {};
+        if (::fstatat(place.folder.get(), place.leaf.c_str(), &st, 0) != 0) return Reason(errno);
+        return S_ISDIR(st.st_mode) ? kFolder : Reason(ENOTDIR);
+    }
+    return {};
+}
+
+bool FolderTakesNewFile(const Place& place) {
+    if (answers && answers->folderTakesNewFile)
+        return answers->folderTakesNewFile(place.folderName);
+    return faccessat(place.folder.get(), ".", W_OK | X_OK, AT_EACCESS) == 0;
 }
 
 // A save normally writes a new file and renames it over the old one, so that a failure keeps the
 // old file whole. But the new file is a different file: it would split the old one's hard links
 // and hand another user's file to the saver, and a folder that takes no new file refuses it. Then
 // the existing file is written in place.
-bool WriteInPlace(const std::string& path, const struct stat& st) {
+bool WriteInPlace(const Place& place, const struct stat& st) {
     if (st.st_nlink > 1 || st.st_uid != Saver()) return true;
-    return !FolderTakesNewFile(FolderOf(path));
+    return !FolderTakesNewFile(place);
 }
 
-// checked: what the save found behind the name. Written only if it is still what is opened.
-std::string SaveInPlace(const std::string& path, const std::string& text,
-                        const struct stat& checked) {
-    // Without blocking or following a link, and checked once open, so that nothing swapped in
-    // meanwhile can hang the window or be written.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
+// The file behind the place's name, held without being opened for reading or writing, if it is
+// still the one checked. Empty once held, else why not.
+std::string Hold(const Place& place, const struct stat& checked, Descriptor& held) {
+    held = Descriptor(
+        ::openat(place.folder.get(), place.leaf.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    if (!held) return errno == ENOENT ? kChanged : Reason(errno);
+    struct stat st {};
+    if (::fstat(held.get(), &st) != 0) return Reason(errno);
+    // A number freed by the file's removal may come back at once with whatever is made next.
+    const bool same = SameFile(st, checked) && (st.st_mode & S_IFMT) == (checked.st_mode & S_IFMT);
+    return same ? std::string() : kChanged;
+}
+
+std::string SaveInPlace(const Place& place, const std::string& text, const struct stat& checked) {
+    // Opened for writing only once it is known to be the plain file checked: a FIFO or device
+    // swapped in meanwhile is neither opened nor waited on. Where the system names no
+    // descriptors, the name is opened as it stands, and checked after.
+    Descriptor held;
+    std::string reason = Hold(place, checked, held);
+    if (!reason.empty()) return reason;
+    constexpr int kFlags = O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    int fd = ::open(NameOf(held.get()).c_str(), kFlags);
+    if (fd < 0 && errno == ENOENT)
+        fd = ::openat(place.folder.get(), place.leaf.c_str(), kFlags | O_NOFOLLOW);
     if (fd < 0) return errno == ELOOP ? kChanged : Reason(errno);
     struct stat st {};
-    std::string reason;
     if (::fstat(fd, &st) != 0) reason = Reason(errno);
     else if (S_ISDIR(st.st_mode)) reason = kFolder;
     else if (!S_ISREG(st.st_mode)) reason = kNotAPlainFile;
-    else if (st.st_dev != checked.st_dev || st.st_ino != checked.st_ino) reason = kChanged;
+    else if (!SameFile(st, checked)) reason = kChanged;
     else if (::ftruncate(fd, 0) != 0) reason = Reason(errno);
     if (!reason.empty()) {
         Close(fd);
@@ -195,13 +249,12 @@ std::string SaveInPlace(const std::string& path, const std::string& text,
 // A name beside the file, taken by no other file, opened for writing with the given mode. It is
 // the file's own name with a suffix, cut short where that would pass the longest name a folder
 // takes.
-int CreateBeside(const std::string& path, mode_t mode, std::string& created) {
+int CreateBeside(const Place& place, mode_t mode, std::string& created) {
     constexpr std::size_t kLongestName = 255, kSuffix = 9;
-    std::string stem = path;
-    const std::size_t start = path.find_last_of('/') + 1;  // npos + 1 is 0
-    if (stem.size() - start > kLongestName - kSuffix) {
-        std::size_t cut = start + kLongestName - kSuffix;
-        while (cut > start && (static_cast<unsigned char>(stem[cut]) & 0xC0) == 0x80) --cut;
+    std::string stem = place.leaf;
+    if (stem.size() > kLongestName - kSuffix) {
+        std::size_t cut = kLongestName - kSuffix;
+        while (cut > 0 && (static_cast<unsigned char>(stem[cut]) & 0xC0) == 0x80) --cut;
         stem.resize(cut);  // at a character's first byte, so a leftover name still reads
     }
     static unsigned counter = 0;
@@ -211,49 +264,51 @@ int CreateBeside(const std::string& path, mode_t mode, std::string& created) {
         char suffix[16];
         std::snprintf(suffix, sizeof suffix, ".%08x", seed + ++counter * 2654435761u);
         created = stem + suffix;
-        const int fd = Create(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        const int fd = Create(place.folder.get(), created.c_str(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     return -1;
 }
 
-// The names of a file's extended attributes; nothing when it cannot tell. fd, or else path.
-std::optional<std::vector<std::string>> AttributeNames(int fd, const std::string& path) {
+// The names of a file's extended attributes, the open file's or else the named one's; nothing
+// when it cannot tell.
+std::optional<std::vector<std::string>> AttributeNames(int fd, const std::string& file) {
+    const auto list = [&](char* into, std::size_t size) {
+        return fd >= 0 ? ::flistxattr(fd, into, size) : ::listxattr(file.c_str(), into, size);
+    };
     for (int attempt = 0; attempt < 4; ++attempt) {
-        const ssize_t size =
-            fd >= 0 ? ::flistxattr(fd, nullptr, 0) : ::llistxattr(path.c_str(), nullptr, 0);
+        const ssize_t size = list(nullptr, 0);
         if (size < 0 && (errno == ENOTSUP || errno == ENOSYS)) return std::vector<std::string>{};
         if (size < 0) return std::nullopt;
-        std::string list(std::size_t(size), '\0');
-        const ssize_t n = fd >= 0 ? ::flistxattr(fd, list.data(), list.size())
-                                  : ::llistxattr(path.c_str(), list.data(), list.size());
+        std::string names(std::size_t(size), '\0');
+        const ssize_t n = list(names.data(), names.size());
         if (n < 0 && errno == ERANGE) continue;  // it grew meanwhile
         if (n < 0) return std::nullopt;
-        std::vector<std::string> names;
+        std::vector<std::string> each;
         for (std::size_t at = 0; at < std::size_t(n);) {
-            const std::size_t end = list.find('\0', at);
-            if (end == std::string::npos || end >= std::size_t(n)) break;
-            if (end > at) names.push_back(list.substr(at, end - at));
+            const std::size_t end = std::min(names.find('\0', at), std::size_t(n));
+            if (end > at) each.push_back(names.substr(at, end - at));
             at = end + 1;
         }
-        return names;
+        return each;
     }
     return std::nullopt;
 }
 
 // Gives the new file the old one's extended attributes, its access list among them, and takes
 // away any it took from its folder. False where that cannot be done.
-bool CopyAttributes(const std::string& oldPath, int fd) {
-    const auto names = AttributeNames(-1, oldPath);
+bool CopyAttributes(const std::string& oldFile, int fd) {
+    const auto names = AttributeNames(-1, oldFile);
     if (!names) return false;
     for (const std::string& name : *names) {
         std::string value;
         ssize_t n = -1;
         for (int attempt = 0; attempt < 4; ++attempt) {
-            n = ::lgetxattr(oldPath.c_str(), name.c_str(), nullptr, 0);
+            n = ::getxattr(oldFile.c_str(), name.c_str(), nullptr, 0);
             if (n < 0) return false;
             value.assign(std::size_t(n), '\0');
-            n = ::lgetxattr(oldPath.c_str(), name.c_str(), value.data(), value.size());
+            n = ::getxattr(oldFile.c_str(), name.c_str(), value.data(), value.size());
             if (n >= 0 || errno != ERANGE) break;
         }
         if (n < 0) return false;
@@ -272,19 +327,19 @@ bool CopyAttributes(const std::string& oldPath, int fd) {
 // Makes the new file the old one in all that decides who may read or write it: owner, group,
 // extended attributes (an access list) and mode, in an order that never lets in anyone the old
 // file kept out. False where one of them cannot be given; reason says why a step failed outright.
-bool LikeTheOld(int fd, const std::string& oldPath, const struct stat& old, std::string& reason) {
+bool LikeTheOld(int fd, const Place& place, const struct stat& old, std::string& reason) {
+    Descriptor held;
+    reason = Hold(place, old, held);
     struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        reason = Reason(errno);
-        return false;
-    }
+    if (reason.empty() && ::fstat(fd, &st) != 0) reason = Reason(errno);
+    if (!reason.empty()) return false;
     // A file system that maps the saver to someone else (root squashed to nobody) hands the new
     // file to them.
     if (st.st_uid != old.st_uid) return false;
     // In a set-group-ID folder the new file takes the folder's group.
     if (st.st_gid != old.st_gid && ::fchown(fd, uid_t(-1), old.st_gid) != 0) return false;
-    if (!CopyAttributes(oldPath, fd)) return false;
-    if (::fchmod(fd, old.st_mode & 0777) != 0) {
+    if (!CopyAttributes(NameOf(held.get()), fd)) return false;
+    if (::fchmod(fd, old.st_mode & 07777) != 0) {
         reason = Reason(errno);
         return false;
     }
@@ -292,40 +347,39 @@ bool LikeTheOld(int fd, const std::string& oldPath, const struct stat& old, std:
 }
 
 // old: the file the new one replaces, if there is one.
-std::string SaveByReplacing(const std::string& path, const std::string& text,
-                            const struct stat* old) {
+std::string SaveByReplacing(const Place& place, const std::string& text, const struct stat* old) {
     std::string created;
     // Until it is like the old file, nobody else may open it: a descriptor taken now would read
     // the new content later.
-    const int fd = CreateBeside(path, old ? 0600 : 0666, created);
+    const int fd = CreateBeside(place, old ? 0600 : 0666, created);
     if (fd < 0) return Reason(errno);
+    const int folder = place.folder.get();
     std::string reason;
-    if (old && !LikeTheOld(fd, path, *old, reason)) {
+    if (old && !LikeTheOld(fd, place, *old, reason)) {
         Close(fd);
-        ::unlink(created.c_str());
-        return reason.empty() ? SaveInPlace(path, text, *old) : reason;
+        ::unlinkat(folder, created.c_str(), 0);
+        return reason.empty() ? SaveInPlace(place, text, *old) : reason;
     }
     reason = WriteAll(fd, text);
     if (reason.empty()) reason = SyncReason(fd);
     if (Close(fd) != 0 && reason.empty()) reason = Reason(errno);
     if (!reason.empty()) {
-        ::unlink(created.c_str());
+        ::unlinkat(folder, created.c_str(), 0);
         return reason;
     }
-    if (Rename(created.c_str(), path.c_str()) != 0) {
+    if (Rename(folder, created.c_str(), place.leaf.c_str()) != 0) {
         const int error = errno;
-        ::unlink(created.c_str());
+        ::unlinkat(folder, created.c_str(), 0);
         // A name the system will not replace (a file bind-mounted on its own, another mount)
         // still holds the whole old file, which may yet take the content in place. Any other
         // failure may be the disk's: the old file is not risked.
-        if (old && (error == EBUSY || error == EXDEV)) return SaveInPlace(path, text, *old);
+        if (old && (error == EBUSY || error == EXDEV)) return SaveInPlace(place, text, *old);
         return Reason(error);
     }
     // The rename lives in the folder, which must reach the disk too to survive a power cut.
-    const int folder = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0) return {};  // a folder the saver may not read cannot be synced by it either
-    reason = SyncReason(folder);
-    ::close(folder);
+    const Descriptor readable(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!readable) return {};  // a folder the saver may not read cannot be synced by it either
+    reason = SyncReason(readable.get());
     if (!reason.empty())
         reason +=
             "\nThe new content was written, but its folder could not be brought to disk: "
@@ -336,17 +390,19 @@ std::string SaveByReplacing(const std::string& path, const std::string& text,
 }  // namespace
 
 std::string SaveText(const std::string& name, const std::string& text) {
-    const Resolved resolved = FollowLinks(name);
-    if (resolved.error == ELOOP) return kNotAPlainFile;
-    if (resolved.error != 0) return Reason(resolved.error) + kPlantedLink;
-    const std::string& path = resolved.path;
+    Place place;
+    if (std::string reason = FindPlace(name, place); !reason.empty()) return reason;
+    const int folder = place.folder.get();
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return SaveByReplacing(path, text, nullptr);
+    if (::fstatat(folder, place.leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT ? SaveByReplacing(place, text, nullptr) : Reason(errno);
+    if (S_ISLNK(st.st_mode)) return kChanged;  // a link put there since the walk
     if (S_ISDIR(st.st_mode)) return kFolder;
     if (!S_ISREG(st.st_mode)) return kNotAPlainFile;
     // A file its owner made read-only is not replaced behind their back.
-    if (faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return Reason(errno);
-    return WriteInPlace(path, st) ? SaveInPlace(path, text, st) : SaveByReplacing(path, text, &st);
+    if (faccessat(folder, place.leaf.c_str(), W_OK, AT_EACCESS) != 0) return Reason(errno);
+    return WriteInPlace(place, st) ? SaveInPlace(place, text, st)
+                                   : SaveByReplacing(place, text, &st);
 }
 
 void SetSaveSystem(const SaveSystem* replacement) { answers = replacement; }

@@ -14,15 +14,16 @@ std::string SaveText(const std::string& name, const std::string& text);
 
 // What a save asks of the system. Tests put their own answers in place to stand as another user
 // or as a system that refuses a step. A member left null is the system's own; sync, close,
-// rename and create answer as fsync(2), close(2), rename(2) and open(2) do, and close must
-// release the descriptor. create makes the new file that replaces the old.
+// rename and create answer as fsync(2), close(2), renameat(2) and openat(2) do, both names in
+// the one folder, and close must release the descriptor. create makes the new file that
+// replaces the old; folderTakesNewFile is given the folder's name as the save reached it.
 struct SaveSystem {
     uid_t (*saver)();
     bool (*folderTakesNewFile)(const std::string& folder);
     int (*sync)(int fd) = nullptr;
     int (*close)(int fd) = nullptr;
-    int (*rename)(const char* from, const char* to) = nullptr;
-    int (*create)(const char* path, int flags, mode_t mode) = nullptr;
+    int (*rename)(int folder, const char* from, const char* to) = nullptr;
+    int (*create)(int folder, const char* name, int flags, mode_t mode) = nullptr;
 };
 // Installs a replacement (not owned); nullptr restores the system's answers.
 void SetSaveSystem(const SaveSystem* replacement);

@@ -17,10 +17,12 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <utility>
 
 #include "files/LoadText.h"
 #include "files/SaveText.h"
@@ -78,8 +80,8 @@ const SaveSystem kRefusingSystem{
         errno = refusal.closeError;
         return -1;
     },
-    [](const char* from, const char* to) {
-        if (refusal.renameError == 0) return ::rename(from, to);
+    [](int folder, const char* from, const char* to) {
+        if (refusal.renameError == 0) return ::renameat(folder, from, folder, to);
         errno = refusal.renameError;
         return -1;
     },
@@ -449,11 +451,14 @@ const SaveSystem kWatchedCreation{
     nullptr,
     nullptr,
     nullptr,
-    [](const char* path, int flags, mode_t mode) {
+    [](int folder, const char* name, int flags, mode_t mode) {
         createdWith.push_back(mode);
-        const int fd = ::open(path, flags, mode);
-        const std::string name = path;
-        if (fd >= 0 && NobodyMayRead(name)) ++othersGotIn;
+        const int fd = ::openat(folder, name, flags, mode);
+        char path[4096];
+        const std::string link = "/proc/self/fd/" + std::to_string(folder);
+        const ssize_t n = ::readlink(link.c_str(), path, sizeof path);
+        if (fd >= 0 && n > 0 && NobodyMayRead(std::string(path, std::size_t(n)) + "/" + name))
+            ++othersGotIn;
         return fd;
     },
 };
@@ -608,12 +613,16 @@ TEST_F(SaveTextTest, OnlyARefusedNameFallsBackToWritingInPlace) {
     }
 }
 
-// Something else puts another file, or a link, behind the name after the save has looked at it.
+// Something else changes what the name leads to after the save has looked at it. Then the save
+// is written in place, or replaces the file where the test says so.
 std::function<void()> swapIn;
+bool replaceAfterSwap = false;
 const SaveSystem kSwappedWhileSaving{nullptr, [](const std::string&) {
                                          swapIn();
-                                         return false;  // so the file is written in place
+                                         return replaceAfterSwap;
                                      }};
+
+int fifoReader = -1;
 
 TEST_F(SaveTextTest, AFileSwappedWhileBeingSavedIsNotWritten) {
     SetSaveSystem(&kSwappedWhileSaving);
@@ -621,29 +630,142 @@ TEST_F(SaveTextTest, AFileSwappedWhileBeingSavedIsNotWritten) {
     const struct {
         const char* what;
         std::function<void()> swap;
+        mode_t left;  // what is behind the name afterwards
     } cases[] = {
         {"another file",
          [&] {
              Write(other + ".new", "other\r\n");
              ::rename((other + ".new").c_str(), target.c_str());
-         }},
+         },
+         S_IFREG},
         {"a link to another file",
          [&] {
              ::unlink(target.c_str());
              ::symlink("other.gpv", target.c_str());
-         }},
+         },
+         S_IFLNK},
+        // With a reader waiting, a FIFO opened for writing would let the save reach it.
+        {"a FIFO",
+         [&] {
+             ::unlink(target.c_str());
+             ::mkfifo(target.c_str(), 0600);
+             fifoReader = ::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+         },
+         S_IFIFO},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Write(target, kOld);
         Write(other, "other\r\n");
         swapIn = c.swap;
-        EXPECT_TRUE(Contains(SaveText(target, kNew), "changed")) << c.what;
-        EXPECT_EQ(Read(target), "other\r\n");
+        alarm(10);
+        const std::string reason = SaveText(target, kNew);
+        EXPECT_TRUE(Contains(reason, "changed")) << reason;
+        alarm(0);
+        if (fifoReader >= 0) ::close(std::exchange(fifoReader, -1));
+        EXPECT_EQ(Lstat(target).st_mode & S_IFMT, c.left);
+        if (c.left != S_IFIFO) {
+            EXPECT_EQ(Read(target), "other\r\n");
+        }
         EXPECT_EQ(Read(other), "other\r\n");
         ::unlink(target.c_str());
     }
     swapIn = nullptr;
+}
+
+// Another user who may rename a folder on the way swaps it for a link once the save has looked:
+// the save still writes where it looked, in place or by replacing.
+TEST_F(SaveTextTest, AFolderSwappedForALinkWhileSavingLeadsTheSaveNowhereElse) {
+    SetSaveSystem(&kSwappedWhileSaving);
+    const std::string folder = Path("d"), moved = Path("d.moved"), elsewhere = Path("elsewhere");
+    for (const bool inPlace : {false, true}) {
+        SCOPED_TRACE(inPlace ? "in place" : "replacing");
+        MakeDir(folder, 0755);
+        MakeDir(elsewhere, 0755);
+        Write(folder + "/pic.gpv", kOld);
+        Write(elsewhere + "/pic.gpv", "elsewhere\r\n");
+        swapIn = [&] {
+            ::rename(folder.c_str(), moved.c_str());
+            ::symlink("elsewhere", folder.c_str());
+        };
+        replaceAfterSwap = !inPlace;
+        EXPECT_EQ(SaveText(folder + "/pic.gpv", kNew), "");
+        EXPECT_EQ(Read(moved + "/pic.gpv"), kNew);
+        EXPECT_EQ(Read(elsewhere + "/pic.gpv"), "elsewhere\r\n");
+        EXPECT_EQ(
+            QDir(QString::fromStdString(elsewhere)).entryList(QDir::Files | QDir::Hidden).size(),
+            1);
+        ::unlink(folder.c_str());
+        ASSERT_TRUE(QDir(QString::fromStdString(moved)).removeRecursively());
+        ASSERT_TRUE(QDir(QString::fromStdString(elsewhere)).removeRecursively());
+    }
+    swapIn = nullptr;
+    replaceAfterSwap = false;
+}
+
+// The save walks the name itself, so each way of writing one must lead where the system's would.
+TEST_F(SaveTextTest, NamesLeadWhereTheSystemWouldTakeThem) {
+    MakeDir(Path("sub"), 0755);
+    MakeDir(Path("sub/deeper"), 0755);
+    Write(Path("pic.gpv"), kOld);
+    ASSERT_EQ(::symlink("sub/deeper", Path("to-deeper").c_str()), 0);
+    ASSERT_EQ(::symlink("pic.gpv", Path("to-pic").c_str()), 0);
+    ASSERT_EQ(::symlink("pic.gpv/", Path("to-pic-slash").c_str()), 0);
+    char* before = ::getcwd(nullptr, 0);
+    ASSERT_EQ(::chdir(Path("sub").c_str()), 0);
+    const struct {
+        const char* name;   // relative names from the folder "sub"
+        const char* saved;  // the file that then holds the new content, or the message
+        bool fails;
+    } cases[] = {
+        {"../pic.gpv", "pic.gpv", false},
+        {".//deeper/..//../pic.gpv", "pic.gpv", false},
+        {"../to-deeper/../../pic.gpv", "pic.gpv", false},  // ".." after a link leaves its target
+        {"../to-deeper/new.gpv", "sub/deeper/new.gpv", false},
+        {"../to-pic", "pic.gpv", false},
+        {"", "No such file or directory", true},
+        {"missing/new.gpv", "No such file or directory", true},
+        {"../pic.gpv/", "Not a directory", true},
+        {"../to-pic/", "Not a directory", true},
+        {"../to-pic-slash", "Not a directory", true},
+        {"../pic.gpv/new.gpv", "Not a directory", true},
+        {"deeper", "Filename refers to a directory", true},
+        {"deeper/", "Filename refers to a directory", true},
+        {"deeper/..", "Filename refers to a directory", true},
+        {".", "Filename refers to a directory", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write(Path("pic.gpv"), kOld);
+        const std::string reason = SaveText(c.name, kNew);
+        if (c.fails) {
+            EXPECT_EQ(reason, c.saved);
+            EXPECT_EQ(Read(Path("pic.gpv")), kOld);
+        } else {
+            EXPECT_EQ(reason, "");
+            EXPECT_EQ(Read(Path(c.saved)), kNew);
+        }
+    }
+    ASSERT_EQ(::chdir(before), 0);
+    std::free(before);
+    EXPECT_TRUE(S_ISLNK(Lstat(Path("to-pic")).st_mode));
+    EXPECT_EQ(Entries(), (QStringList{"pic.gpv", "sub", "to-deeper", "to-pic", "to-pic-slash"}));
+}
+
+// The set-user-ID, set-group-ID and sticky bits are part of the mode too. Root keeps them through
+// its writes, where the system takes them from anyone else's.
+TEST_F(SaveTextTest, AReplacedFileKeepsItsWholeMode) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root's writes leave set-ID bits in place";
+    for (const mode_t mode : {04755, 02750, 01644}) {
+        SCOPED_TRACE(mode);
+        const std::string target = Path("special.gpv");
+        Write(target, kOld);
+        ASSERT_EQ(::chmod(target.c_str(), mode), 0);
+        const ino_t inode = Lstat(target).st_ino;
+        EXPECT_EQ(SaveText(target, kNew), "");
+        EXPECT_NE(Lstat(target).st_ino, inode);
+        EXPECT_EQ(Lstat(target).st_mode & 07777, mode);
+    }
 }
 
 }  // namespace
