@@ -575,6 +575,28 @@ TEST_F(SaveTextTest, AnAccessListSurvivesASave) {
     }
 }
 
+// Anyone may read a "security." attribute, but only the privileged may give one: a saver who
+// cannot give it to a new file writes the old one in place, and the attribute stays.
+TEST_F(SaveTextTest, AnAttributeThatCannotBeCopiedMakesTheSaveWriteInPlace) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can give the file an attribute others cannot";
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    const std::string folder = Path("theirs");
+    MakeDir(folder, 0755, kNobody, kNobody);
+    const std::string target = folder + "/pic.gpv";
+    Write(target, kOld);
+    ASSERT_EQ(::chown(target.c_str(), kNobody, kNobody), 0);
+    if (::setxattr(target.c_str(), "security.vexlin-test", "x", 1, 0) != 0)
+        GTEST_SKIP() << "the test folder's file system keeps no such attribute: "
+                     << std::strerror(errno);
+    const ino_t inode = Lstat(target).st_ino;
+    SetSaveSystem(nullptr);
+    EXPECT_EQ(AsNobody([&] { return SaveText(target, kNew).empty() ? 0 : 1; }), 0);
+    EXPECT_EQ(Read(target), kNew);
+    EXPECT_EQ(Lstat(target).st_ino, inode);
+    EXPECT_EQ(Attribute(target, "security.vexlin-test"), "x");
+    EXPECT_EQ(QDir(QString::fromStdString(folder)).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
 // A folder's default list goes to every file made in it; a file that had no list of its own gets
 // none from a save either.
 TEST_F(SaveTextTest, ASaveGivesTheFileNoAccessListItsFolderWouldGive) {
