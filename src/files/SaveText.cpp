@@ -1,7 +1,9 @@
 #include "files/SaveText.h"
 
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -100,7 +102,16 @@ struct Place {
     Descriptor folder;
     std::string folderName;  // as reached, for the answers a test puts in place
     std::string leaf;        // the file's own name in the folder
+    // A file the system's own links lead to (an open file's, which may have no name left): held
+    // without being opened; it can only be written in place.
+    Descriptor file;
 };
+
+// The system's own folder, whose links stand for open files and folders, not for names.
+bool SystemsOwnFolder(int folder) {
+    struct statfs fs {};
+    return ::fstatfs(folder, &fs) == 0 && fs.f_type == PROC_SUPER_MAGIC;
+}
 
 // In a folder that is sticky and writable by others, such as /tmp, anyone may plant a link that
 // leads to the saver's own files. As the kernel does when protecting such folders, whatever the
@@ -161,6 +172,20 @@ std::string FindPlace(const std::string& name, Place& place) {
         } else if (S_ISLNK(st.st_mode)) {
             if (++hops > 40) return kNotAPlainFile;  // links that lead round in a circle
             if (!MayFollow(st, place.folder.get())) return Reason(EACCES) + kPlantedLink;
+            if (SystemsOwnFolder(place.folder.get())) {
+                // Its text may name nothing, or another file: the system follows it.
+                Descriptor to(::openat(place.folder.get(), part.c_str(), O_PATH | O_CLOEXEC));
+                if (!to || ::fstat(to.get(), &st) != 0) return Reason(errno);
+                if (S_ISDIR(st.st_mode)) {
+                    place.folder = std::move(to);
+                    place.folderName += "/" + part;
+                    continue;
+                }
+                if (!last) return Reason(ENOTDIR);
+                if (folderNamed) return Reason(ENOTDIR);
+                place.file = std::move(to);
+                return {};
+            }
             std::string target(std::size_t(st.st_size > 0 ? st.st_size : 256) + 1, '\0');
             const ssize_t n = ::readlinkat(at.get(), "", target.data(), target.size());
             if (n < 0) return Reason(errno);
@@ -206,8 +231,9 @@ bool WriteInPlace(const Place& place, const struct stat& st) {
 // The file behind the place's name, held without being opened for reading or writing, if it is
 // still the one checked. Empty once held, else why not.
 std::string Hold(const Place& place, const struct stat& checked, Descriptor& held) {
-    held = Descriptor(
-        ::openat(place.folder.get(), place.leaf.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    held = Descriptor(place.file ? ::fcntl(place.file.get(), F_DUPFD_CLOEXEC, 0)
+                                 : ::openat(place.folder.get(), place.leaf.c_str(),
+                                            O_PATH | O_NOFOLLOW | O_CLOEXEC));
     if (!held) return errno == ENOENT ? kChanged : Reason(errno);
     struct stat st {};
     if (::fstat(held.get(), &st) != 0) return Reason(errno);
@@ -216,25 +242,36 @@ std::string Hold(const Place& place, const struct stat& checked, Descriptor& hel
     return same ? std::string() : kChanged;
 }
 
-std::string SaveInPlace(const Place& place, const std::string& text, const struct stat& checked) {
-    // Opened for writing only once it is known to be the plain file checked: a FIFO or device
-    // swapped in meanwhile is neither opened nor waited on. Where the system names no
-    // descriptors, the name is opened as it stands, and checked after.
+// Opens the file checked, and only that: held first, so that a FIFO or device swapped in
+// meanwhile is neither opened nor waited on. Where the system names no descriptors (no /proc),
+// the name is opened as it stands and what it opened checked after. Empty once open, else why not.
+std::string OpenChecked(const Place& place, const struct stat& checked, int flags, int& fd) {
     Descriptor held;
     std::string reason = Hold(place, checked, held);
     if (!reason.empty()) return reason;
-    constexpr int kFlags = O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-    int fd = ::open(NameOf(held.get()).c_str(), kFlags);
-    if (fd < 0 && errno == ENOENT)
-        fd = ::openat(place.folder.get(), place.leaf.c_str(), kFlags | O_NOFOLLOW);
+    flags |= O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    fd = ::open(NameOf(held.get()).c_str(), flags);
+    if (fd < 0 && errno == ENOENT && !place.file)
+        fd = ::openat(place.folder.get(), place.leaf.c_str(), flags | O_NOFOLLOW);
     if (fd < 0) return errno == ELOOP ? kChanged : Reason(errno);
     struct stat st {};
     if (::fstat(fd, &st) != 0) reason = Reason(errno);
     else if (S_ISDIR(st.st_mode)) reason = kFolder;
     else if (!S_ISREG(st.st_mode)) reason = kNotAPlainFile;
     else if (!SameFile(st, checked)) reason = kChanged;
-    else if (::ftruncate(fd, 0) != 0) reason = Reason(errno);
     if (!reason.empty()) {
+        ::close(fd);
+        fd = -1;
+    }
+    return reason;
+}
+
+std::string SaveInPlace(const Place& place, const std::string& text, const struct stat& checked) {
+    int fd = -1;
+    std::string reason = OpenChecked(place, checked, O_WRONLY, fd);
+    if (!reason.empty()) return reason;
+    if (::ftruncate(fd, 0) != 0) {
+        reason = Reason(errno);
         Close(fd);
         return reason;
     }
@@ -271,12 +308,9 @@ int CreateBeside(const Place& place, mode_t mode, std::string& created) {
     return -1;
 }
 
-// The names of a file's extended attributes, the open file's or else the named one's; nothing
-// when it cannot tell.
-std::optional<std::vector<std::string>> AttributeNames(int fd, const std::string& file) {
-    const auto list = [&](char* into, std::size_t size) {
-        return fd >= 0 ? ::flistxattr(fd, into, size) : ::listxattr(file.c_str(), into, size);
-    };
+// The names of an open file's extended attributes; nothing when it cannot tell.
+std::optional<std::vector<std::string>> AttributeNames(int fd) {
+    const auto list = [fd](char* into, std::size_t size) { return ::flistxattr(fd, into, size); };
     for (int attempt = 0; attempt < 4; ++attempt) {
         const ssize_t size = list(nullptr, 0);
         if (size < 0 && (errno == ENOTSUP || errno == ENOSYS)) return std::vector<std::string>{};
@@ -298,24 +332,24 @@ std::optional<std::vector<std::string>> AttributeNames(int fd, const std::string
 
 // Gives the new file the old one's extended attributes, its access list among them, and takes
 // away any it took from its folder. False where that cannot be done.
-bool CopyAttributes(const std::string& oldFile, int fd) {
-    const auto names = AttributeNames(-1, oldFile);
+bool CopyAttributes(int oldFile, int fd) {
+    const auto names = AttributeNames(oldFile);
     if (!names) return false;
     for (const std::string& name : *names) {
         std::string value;
         ssize_t n = -1;
         for (int attempt = 0; attempt < 4; ++attempt) {
-            n = ::getxattr(oldFile.c_str(), name.c_str(), nullptr, 0);
+            n = ::fgetxattr(oldFile, name.c_str(), nullptr, 0);
             if (n < 0) return false;
             value.assign(std::size_t(n), '\0');
-            n = ::getxattr(oldFile.c_str(), name.c_str(), value.data(), value.size());
+            n = ::fgetxattr(oldFile, name.c_str(), value.data(), value.size());
             if (n >= 0 || errno != ERANGE) break;
         }
         if (n < 0) return false;
         value.resize(std::size_t(n));
         if (::fsetxattr(fd, name.c_str(), value.data(), value.size(), 0) != 0) return false;
     }
-    const auto taken = AttributeNames(fd, {});
+    const auto taken = AttributeNames(fd);
     if (!taken) return false;
     for (const std::string& name : *taken) {
         if (std::find(names->begin(), names->end(), name) != names->end()) continue;
@@ -328,17 +362,26 @@ bool CopyAttributes(const std::string& oldFile, int fd) {
 // extended attributes (an access list) and mode, in an order that never lets in anyone the old
 // file kept out. False where one of them cannot be given; reason says why a step failed outright.
 bool LikeTheOld(int fd, const Place& place, const struct stat& old, std::string& reason) {
-    Descriptor held;
-    reason = Hold(place, old, held);
     struct stat st {};
-    if (reason.empty() && ::fstat(fd, &st) != 0) reason = Reason(errno);
-    if (!reason.empty()) return false;
+    if (::fstat(fd, &st) != 0) {
+        reason = Reason(errno);
+        return false;
+    }
     // A file system that maps the saver to someone else (root squashed to nobody) hands the new
     // file to them.
     if (st.st_uid != old.st_uid) return false;
     // In a set-group-ID folder the new file takes the folder's group.
     if (st.st_gid != old.st_gid && ::fchown(fd, uid_t(-1), old.st_gid) != 0) return false;
-    if (!CopyAttributes(NameOf(held.get()), fd)) return false;
+    // Read from the old file itself; one the saver may not read keeps what it has in place.
+    int oldFile = -1;
+    reason = OpenChecked(place, old, O_RDONLY, oldFile);
+    if (!reason.empty()) {
+        if (reason != kChanged) reason.clear();
+        return false;
+    }
+    const bool copied = CopyAttributes(oldFile, fd);
+    ::close(oldFile);
+    if (!copied) return false;
     if (::fchmod(fd, old.st_mode & 07777) != 0) {
         reason = Reason(errno);
         return false;
@@ -392,8 +435,16 @@ std::string SaveByReplacing(const Place& place, const std::string& text, const s
 std::string SaveText(const std::string& name, const std::string& text) {
     Place place;
     if (std::string reason = FindPlace(name, place); !reason.empty()) return reason;
-    const int folder = place.folder.get();
     struct stat st {};
+    if (place.file) {
+        if (::fstat(place.file.get(), &st) != 0) return Reason(errno);
+        if (S_ISDIR(st.st_mode)) return kFolder;
+        if (!S_ISREG(st.st_mode)) return kNotAPlainFile;
+        if (faccessat(AT_FDCWD, NameOf(place.file.get()).c_str(), W_OK, AT_EACCESS) != 0)
+            return Reason(errno);
+        return SaveInPlace(place, text, st);
+    }
+    const int folder = place.folder.get();
     if (::fstatat(folder, place.leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return errno == ENOENT ? SaveByReplacing(place, text, nullptr) : Reason(errno);
     if (S_ISLNK(st.st_mode)) return kChanged;  // a link put there since the walk

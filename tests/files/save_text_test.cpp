@@ -790,4 +790,61 @@ TEST_F(SaveTextTest, AReplacedFileKeepsItsWholeMode) {
     }
 }
 
+// The links in /proc stand for open files and folders; their text may name nothing ("x
+// (deleted)") or a file elsewhere. A save through one reaches what the system's open would.
+TEST_F(SaveTextTest, TheSystemsOwnLinksLeadToWhatTheyStandFor) {
+    const std::string held = Path("held.gpv"), named = Path("named.gpv");
+    const int gone = ::open(held.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(gone, 0);
+    ASSERT_EQ(::write(gone, kOld.data(), kOld.size()), ssize_t(kOld.size()));
+    ASSERT_EQ(::unlink(held.c_str()), 0);
+    Write(named, kOld);
+    const int open = ::open(named.c_str(), O_RDONLY | O_CLOEXEC);
+    const int folder = ::open(QFile::encodeName(dir.path()).constData(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(open, 0);
+    ASSERT_GE(folder, 0);
+    const ino_t inode = Lstat(named).st_ino;
+    const std::string fd = "/proc/self/fd/";
+    EXPECT_EQ(SaveText(fd + std::to_string(gone), kNew), "");
+    char back[256] = {};
+    EXPECT_EQ(::pread(gone, back, sizeof back, 0), ssize_t(kNew.size()));
+    EXPECT_EQ(std::string(back), kNew);
+    EXPECT_EQ(SaveText("/dev/fd/" + std::to_string(open), kNew), "");
+    EXPECT_EQ(Read(named), kNew);
+    EXPECT_EQ(Lstat(named).st_ino, inode);  // a file reached so has no name to replace
+    EXPECT_EQ(SaveText(fd + std::to_string(folder) + "/new.gpv", kNew), "");
+    EXPECT_EQ(Read(Path("new.gpv")), kNew);
+    EXPECT_EQ(SaveText(fd + std::to_string(folder), kNew), "Filename refers to a directory");
+    EXPECT_EQ(Entries(), (QStringList{"named.gpv", "new.gpv"}));
+    for (const int each : {gone, open, folder}) ::close(each);
+}
+
+// Without /proc the save cannot name what it holds; it still replaces the file, with the old
+// one's attributes, and still writes a hard-linked file in place.
+TEST_F(SaveTextTest, WithoutProcASaveStillReplacesAndKeepsWhatTheFileHas) {
+    SetSaveSystem(nullptr);
+    const std::string target = Path("pic.gpv"), linked = Path("linked.gpv");
+    Write(target, kOld);
+    Write(linked, kOld);
+    ASSERT_EQ(::link(linked.c_str(), Path("linked-2.gpv").c_str()), 0);
+    const bool attributes = ::setxattr(target.c_str(), "user.note", "kept", 4, 0) == 0;
+    const ino_t inode = Lstat(target).st_ino, linkedInode = Lstat(linked).st_ino;
+    const int result = WithOwnMounts([&] {
+        if (::umount2("/proc", MNT_DETACH) != 0) return 77;
+        if (::access("/proc/self/fd", F_OK) == 0) return 77;
+        if (SaveText(target, kNew) != "" || SaveText(linked, kNew) != "") return 1;
+        return 0;
+    });
+    if (result < 0) GTEST_SKIP() << "this system lets the tests unmount nothing";
+    EXPECT_EQ(result, 0) << "1: a save failed";
+    EXPECT_EQ(Read(target), kNew);
+    EXPECT_NE(Lstat(target).st_ino, inode);
+    if (attributes) {
+        EXPECT_EQ(Attribute(target, "user.note"), "kept");
+    }
+    EXPECT_EQ(Read(Path("linked-2.gpv")), kNew);
+    EXPECT_EQ(Lstat(linked).st_ino, linkedInode);
+    EXPECT_EQ(Entries(), (QStringList{"linked-2.gpv", "linked.gpv", "pic.gpv"}));
+}
+
 }  // namespace
