@@ -45,15 +45,23 @@ std::string ReadAll(int fd, std::size_t size, std::string& data) {
 }  // namespace
 
 std::string LoadText(const std::string& name, std::string& text) {
-    // Looked at before it is opened: opening a device can set it going.
+    // Held and looked at before it is opened: opening a device can set it going. What is opened
+    // then is the file held, through the name the system gives its descriptor, so that nothing
+    // swapped in behind the name meanwhile is opened.
+    const int held = ::open(name.c_str(), O_PATH | O_CLOEXEC);
+    if (held < 0) return std::strerror(errno);
     struct stat st {};
-    if (::stat(name.c_str(), &st) != 0) return std::strerror(errno);
-    std::string reason = Refusal(st);
+    std::string reason = ::fstat(held, &st) != 0 ? std::strerror(errno) : Refusal(st);
+    int fd = -1;
+    constexpr int kFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    if (reason.empty()) {
+        fd = ::open(("/proc/self/fd/" + std::to_string(held)).c_str(), kFlags);
+        // Without /proc, the name as it stands; checked again below, and never waited on.
+        if (fd < 0 && errno == ENOENT) fd = ::open(name.c_str(), kFlags);
+        if (fd < 0) reason = std::strerror(errno);
+    }
+    ::close(held);
     if (!reason.empty()) return reason;
-    // Without blocking, and checked again once open: the name may lead elsewhere by now (a FIFO
-    // would then hold the window for ever), and what is read is what was checked.
-    const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return std::strerror(errno);
     std::string data;
     try {
         reason = ::fstat(fd, &st) != 0 ? std::strerror(errno) : Refusal(st);

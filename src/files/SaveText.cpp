@@ -102,8 +102,8 @@ struct Place {
     Descriptor folder;
     std::string folderName;  // as reached, for the answers a test puts in place
     std::string leaf;        // the file's own name in the folder
-    // A file the system's own links lead to (an open file's, which may have no name left): held
-    // without being opened; it can only be written in place.
+    // The file there, held without being opened. One the system's own links lead to (an open
+    // file's, which may have no name left) has no leaf and can only be written in place.
     Descriptor file;
 };
 
@@ -123,20 +123,21 @@ bool MayFollow(const struct stat& link, int folder) {
     return !shared || link.st_uid == Saver() || link.st_uid == st.st_uid;
 }
 
-void PushParts(const std::string& path, std::vector<std::string>& ahead) {
-    std::vector<std::string> parts;
+void PushNames(const std::string& path, std::vector<std::string>& ahead) {
+    std::vector<std::string> names;
     for (std::size_t at = 0; at <= path.size();) {
         std::size_t slash = path.find('/', at);
         if (slash == std::string::npos) slash = path.size();
-        if (slash > at) parts.push_back(path.substr(at, slash - at));
+        if (slash > at) names.push_back(path.substr(at, slash - at));
         at = slash + 1;
     }
-    ahead.insert(ahead.end(), parts.rbegin(), parts.rend());
+    ahead.insert(ahead.end(), names.rbegin(), names.rend());
 }
 
 // Walks the name one folder at a time, each opened without following a link, so that every
 // link on the way, in the folders' names too, is followed by the saver itself and stays a link:
-// the save writes the file it leads to. Empty once place is found, else why not.
+// the save writes the file it leads to. Only the links in /proc, which stand for open files and
+// folders, are followed by the system. Empty once place is found, else why not.
 std::string FindPlace(const std::string& name, Place& place) {
     if (name.empty()) return Reason(ENOENT);
     const auto startAt = [&place](bool root) {
@@ -146,7 +147,7 @@ std::string FindPlace(const std::string& name, Place& place) {
     };
     if (!startAt(name.front() == '/')) return Reason(errno);
     std::vector<std::string> ahead;  // what is left, last first
-    PushParts(name, ahead);
+    PushNames(name, ahead);
     bool folderNamed = name.back() == '/';  // "name/" names a folder
     int hops = 0;
     while (!ahead.empty()) {
@@ -193,7 +194,7 @@ std::string FindPlace(const std::string& name, Place& place) {
             target.resize(std::size_t(n));
             if (target.front() == '/' && !startAt(true)) return Reason(errno);
             if (last && target.back() == '/') folderNamed = true;
-            PushParts(target, ahead);
+            PushNames(target, ahead);
             continue;
         }
         if (last) {
@@ -228,36 +229,27 @@ bool WriteInPlace(const Place& place, const struct stat& st) {
     return !FolderTakesNewFile(place);
 }
 
-// The file behind the place's name, held without being opened for reading or writing, if it is
-// still the one checked. Empty once held, else why not.
-std::string Hold(const Place& place, const struct stat& checked, Descriptor& held) {
-    held = Descriptor(place.file ? ::fcntl(place.file.get(), F_DUPFD_CLOEXEC, 0)
-                                 : ::openat(place.folder.get(), place.leaf.c_str(),
-                                            O_PATH | O_NOFOLLOW | O_CLOEXEC));
-    if (!held) return errno == ENOENT ? kChanged : Reason(errno);
-    struct stat st {};
-    if (::fstat(held.get(), &st) != 0) return Reason(errno);
-    // A number freed by the file's removal may come back at once with whatever is made next.
-    const bool same = SameFile(st, checked) && (st.st_mode & S_IFMT) == (checked.st_mode & S_IFMT);
-    return same ? std::string() : kChanged;
-}
-
-// Opens the file checked, and only that: held first, so that a FIFO or device swapped in
+// Opens the file checked, and only that: the one held, so that a FIFO or device swapped in
 // meanwhile is neither opened nor waited on. Where the system names no descriptors (no /proc),
-// the name is opened as it stands and what it opened checked after. Empty once open, else why not.
+// the name is opened as it stands and what it opened checked after; the file held keeps its
+// number from passing to another. Empty once open, else why not.
 std::string OpenChecked(const Place& place, const struct stat& checked, int flags, int& fd) {
-    Descriptor held;
-    std::string reason = Hold(place, checked, held);
-    if (!reason.empty()) return reason;
+    // What the name leads to now must still be that file, or the content would go where no name
+    // leads.
+    if (!place.leaf.empty()) {
+        struct stat now {};
+        if (::fstatat(place.folder.get(), place.leaf.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0)
+            return errno == ENOENT ? kChanged : Reason(errno);
+        if (!SameFile(now, checked)) return kChanged;
+    }
     flags |= O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-    fd = ::open(NameOf(held.get()).c_str(), flags);
-    if (fd < 0 && errno == ENOENT && !place.file)
+    fd = ::open(NameOf(place.file.get()).c_str(), flags);
+    if (fd < 0 && errno == ENOENT && !place.leaf.empty())
         fd = ::openat(place.folder.get(), place.leaf.c_str(), flags | O_NOFOLLOW);
     if (fd < 0) return errno == ELOOP ? kChanged : Reason(errno);
     struct stat st {};
+    std::string reason;
     if (::fstat(fd, &st) != 0) reason = Reason(errno);
-    else if (S_ISDIR(st.st_mode)) reason = kFolder;
-    else if (!S_ISREG(st.st_mode)) reason = kNotAPlainFile;
     else if (!SameFile(st, checked)) reason = kChanged;
     if (!reason.empty()) {
         ::close(fd);
@@ -360,7 +352,8 @@ bool CopyAttributes(int oldFile, int fd) {
 
 // Makes the new file the old one in all that decides who may read or write it: owner, group,
 // extended attributes (an access list) and mode, in an order that never lets in anyone the old
-// file kept out. False where one of them cannot be given; reason says why a step failed outright.
+// file kept out. False where one of them cannot be given; reason says why, where the save must
+// not go on in place either.
 bool LikeTheOld(int fd, const Place& place, const struct stat& old, std::string& reason) {
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
@@ -382,11 +375,7 @@ bool LikeTheOld(int fd, const Place& place, const struct stat& old, std::string&
     const bool copied = CopyAttributes(oldFile, fd);
     ::close(oldFile);
     if (!copied) return false;
-    if (::fchmod(fd, old.st_mode & 07777) != 0) {
-        reason = Reason(errno);
-        return false;
-    }
-    return true;
+    return ::fchmod(fd, old.st_mode & 07777) == 0;
 }
 
 // old: the file the new one replaces, if there is one.
@@ -435,25 +424,28 @@ std::string SaveByReplacing(const Place& place, const std::string& text, const s
 std::string SaveText(const std::string& name, const std::string& text) {
     Place place;
     if (std::string reason = FindPlace(name, place); !reason.empty()) return reason;
-    struct stat st {};
-    if (place.file) {
-        if (::fstat(place.file.get(), &st) != 0) return Reason(errno);
-        if (S_ISDIR(st.st_mode)) return kFolder;
-        if (!S_ISREG(st.st_mode)) return kNotAPlainFile;
-        if (faccessat(AT_FDCWD, NameOf(place.file.get()).c_str(), W_OK, AT_EACCESS) != 0)
-            return Reason(errno);
-        return SaveInPlace(place, text, st);
-    }
     const int folder = place.folder.get();
-    if (::fstatat(folder, place.leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-        return errno == ENOENT ? SaveByReplacing(place, text, nullptr) : Reason(errno);
+    // The file found is held from here on, so that the file the save checks is the one it writes.
+    if (!place.file) {
+        place.file =
+            Descriptor(::openat(folder, place.leaf.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        if (!place.file)
+            return errno == ENOENT ? SaveByReplacing(place, text, nullptr) : Reason(errno);
+    }
+    struct stat st {};
+    if (::fstat(place.file.get(), &st) != 0) return Reason(errno);
     if (S_ISLNK(st.st_mode)) return kChanged;  // a link put there since the walk
     if (S_ISDIR(st.st_mode)) return kFolder;
     if (!S_ISREG(st.st_mode)) return kNotAPlainFile;
     // A file its owner made read-only is not replaced behind their back.
-    if (faccessat(folder, place.leaf.c_str(), W_OK, AT_EACCESS) != 0) return Reason(errno);
-    return WriteInPlace(place, st) ? SaveInPlace(place, text, st)
-                                   : SaveByReplacing(place, text, &st);
+    const bool writable =
+        place.leaf.empty()
+            ? faccessat(AT_FDCWD, NameOf(place.file.get()).c_str(), W_OK, AT_EACCESS) == 0
+            : faccessat(folder, place.leaf.c_str(), W_OK, AT_EACCESS) == 0;
+    if (!writable) return Reason(errno);
+    // A file reached through a link in /proc has no name to replace.
+    if (place.leaf.empty() || WriteInPlace(place, st)) return SaveInPlace(place, text, st);
+    return SaveByReplacing(place, text, &st);
 }
 
 void SetSaveSystem(const SaveSystem* replacement) { answers = replacement; }

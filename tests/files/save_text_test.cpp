@@ -409,6 +409,8 @@ TEST_F(SaveTextTest, ALinkAnotherUserMadeInASharedFolderIsNotFollowed) {
         {"the saver's own link there", 01777, 0, 0, "to.gpv", "../secret.gpv", "to.gpv", true},
         {"the folder owner's link there", 01777, kNobody, kNobody, "to.gpv", "../secret.gpv",
          "to.gpv", true},
+        {"the saver's own link in another user's sticky folder", 01777, kNobody, 0, "to.gpv",
+         "../secret.gpv", "to.gpv", true},
         {"another user's link in a folder that is not sticky", 0777, 0, kNobody, "to.gpv",
          "../secret.gpv", "to.gpv", true},
         {"another user's link in a sticky folder only its owner writes", 01755, 0, kNobody,
@@ -815,6 +817,7 @@ TEST_F(SaveTextTest, TheSystemsOwnLinksLeadToWhatTheyStandFor) {
     EXPECT_EQ(SaveText(fd + std::to_string(folder) + "/new.gpv", kNew), "");
     EXPECT_EQ(Read(Path("new.gpv")), kNew);
     EXPECT_EQ(SaveText(fd + std::to_string(folder), kNew), "Filename refers to a directory");
+    EXPECT_EQ(SaveText(fd + std::to_string(open) + "/", kNew), "Not a directory");
     EXPECT_EQ(Entries(), (QStringList{"named.gpv", "new.gpv"}));
     for (const int each : {gone, open, folder}) ::close(each);
 }
@@ -829,14 +832,34 @@ TEST_F(SaveTextTest, WithoutProcASaveStillReplacesAndKeepsWhatTheFileHas) {
     ASSERT_EQ(::link(linked.c_str(), Path("linked-2.gpv").c_str()), 0);
     const bool attributes = ::setxattr(target.c_str(), "user.note", "kept", 4, 0) == 0;
     const ino_t inode = Lstat(target).st_ino, linkedInode = Lstat(linked).st_ino;
+    const std::string swapped = Path("swapped.gpv"), other = Path("other.gpv");
     const int result = WithOwnMounts([&] {
         if (::umount2("/proc", MNT_DETACH) != 0) return 77;
         if (::access("/proc/self/fd", F_OK) == 0) return 77;
         if (SaveText(target, kNew) != "" || SaveText(linked, kNew) != "") return 1;
+        // Opened by its name, the file is still checked once open.
+        SetSaveSystem(&kSwappedWhileSaving);
+        for (const bool toLink : {false, true}) {
+            Write(swapped, kOld);
+            Write(other, "other\r\n");
+            swapIn = [&] {
+                ::unlink(swapped.c_str());
+                if (toLink) {
+                    ::symlink("other.gpv", swapped.c_str());
+                } else {
+                    Write(swapped + ".new", "other\r\n");
+                    ::rename((swapped + ".new").c_str(), swapped.c_str());
+                }
+            };
+            if (!Contains(SaveText(swapped, kNew), "changed")) return 2;
+            if (Read(other) != "other\r\n" || Read(swapped) != "other\r\n") return 2;
+            ::unlink(swapped.c_str());
+        }
+        ::unlink(other.c_str());
         return 0;
     });
     if (result < 0) GTEST_SKIP() << "this system lets the tests unmount nothing";
-    EXPECT_EQ(result, 0) << "1: a save failed";
+    EXPECT_EQ(result, 0) << "1: a save failed, 2: a file swapped in was written";
     EXPECT_EQ(Read(target), kNew);
     EXPECT_NE(Lstat(target).st_ino, inode);
     if (attributes) {
