@@ -41,6 +41,9 @@ const char kFolder[] = "Filename refers to a directory";
 const char kPartWritten[] = "\nIt may now hold only part of the new content.";
 const char kChanged[] =
     "It was changed by something else while it was being saved; nothing was written to it.";
+const char kReplacedMeanwhile[] =
+    "It was changed by something else while it was being saved: the new content did not reach "
+    "it.";
 const char kPlantedLink[] =
     "\nIts name leads through a link that another user made in a shared folder.";
 
@@ -271,8 +274,15 @@ std::string SaveInPlace(const Place& place, const std::string& text, const struc
     // Some file systems report a failed write only at the sync or the close.
     if (reason.empty()) reason = SyncReason(fd);
     if (Close(fd) != 0 && reason.empty()) reason = Reason(errno);
-    if (!reason.empty()) reason += kPartWritten;
-    return reason;
+    if (!reason.empty()) return reason + kPartWritten;
+    // Content written into a file that another put something else in place of meanwhile is
+    // where no name leads: no saved file.
+    struct stat now {};
+    if (!place.leaf.empty() &&
+        (::fstatat(place.folder.get(), place.leaf.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0 ||
+         !SameFile(now, checked)))
+        return kReplacedMeanwhile;
+    return {};
 }
 
 // A name beside the file, taken by no other file, opened for writing with the given mode. It is

@@ -697,6 +697,31 @@ TEST_F(SaveTextTest, AFileSwappedWhileBeingSavedIsNotWritten) {
     swapIn = nullptr;
 }
 
+// Something else puts another file in place of the one being written in place, once its content
+// is in: the save did not reach the name and says so.
+const SaveSystem kReplacedWhileWriting{
+    nullptr,
+    [](const std::string&) { return false; },
+    [](int fd) {
+        if (swapIn) std::exchange(swapIn, nullptr)();
+        return ::fsync(fd);
+    },
+};
+
+TEST_F(SaveTextTest, AFileReplacedWhileBeingWrittenInPlaceSaysSo) {
+    SetSaveSystem(&kReplacedWhileWriting);
+    const std::string target = Path("pic.gpv");
+    Write(target, kOld);
+    swapIn = [&] {
+        Write(target + ".new", "other\r\n");
+        ::rename((target + ".new").c_str(), target.c_str());
+    };
+    const std::string reason = SaveText(target, kNew);
+    EXPECT_TRUE(Contains(reason, "did not reach")) << reason;
+    EXPECT_EQ(Read(target), "other\r\n");
+    EXPECT_EQ(Entries(), QStringList{"pic.gpv"});
+}
+
 // Another user who may rename a folder on the way swaps it for a link once the save has looked:
 // the save still writes where it looked, in place or by replacing.
 TEST_F(SaveTextTest, AFolderSwappedForALinkWhileSavingLeadsTheSaveNowhereElse) {
