@@ -232,19 +232,22 @@ bool WriteInPlace(const Place& place, const struct stat& st) {
     return !FolderTakesNewFile(place);
 }
 
+// Empty while the place's name still leads to the file checked, else why not: content written
+// to it then would go where no name leads. A file reached through /proc has no name to check.
+std::string NameLeadsTo(const Place& place, const struct stat& checked) {
+    if (place.leaf.empty()) return {};
+    struct stat now {};
+    if (::fstatat(place.folder.get(), place.leaf.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT ? kChanged : Reason(errno);
+    return SameFile(now, checked) ? std::string() : kChanged;
+}
+
 // Opens the file checked, and only that: the one held, so that a FIFO or device swapped in
 // meanwhile is neither opened nor waited on. Where the system names no descriptors (no /proc),
 // the name is opened as it stands and what it opened checked after; the file held keeps its
 // number from passing to another. Empty once open, else why not.
 std::string OpenChecked(const Place& place, const struct stat& checked, int flags, int& fd) {
-    // What the name leads to now must still be that file, or the content would go where no name
-    // leads.
-    if (!place.leaf.empty()) {
-        struct stat now {};
-        if (::fstatat(place.folder.get(), place.leaf.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0)
-            return errno == ENOENT ? kChanged : Reason(errno);
-        if (!SameFile(now, checked)) return kChanged;
-    }
+    if (std::string reason = NameLeadsTo(place, checked); !reason.empty()) return reason;
     flags |= O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
     fd = ::open(NameOf(place.file.get()).c_str(), flags);
     if (fd < 0 && errno == ENOENT && !place.leaf.empty())
@@ -275,14 +278,8 @@ std::string SaveInPlace(const Place& place, const std::string& text, const struc
     if (reason.empty()) reason = SyncReason(fd);
     if (Close(fd) != 0 && reason.empty()) reason = Reason(errno);
     if (!reason.empty()) return reason + kPartWritten;
-    // Content written into a file that another put something else in place of meanwhile is
-    // where no name leads: no saved file.
-    struct stat now {};
-    if (!place.leaf.empty() &&
-        (::fstatat(place.folder.get(), place.leaf.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0 ||
-         !SameFile(now, checked)))
-        return kReplacedMeanwhile;
-    return {};
+    // Something else may have taken the file's place while it was written: no saved file.
+    return NameLeadsTo(place, checked).empty() ? std::string() : kReplacedMeanwhile;
 }
 
 // A name beside the file, taken by no other file, opened for writing with the given mode. It is
@@ -310,26 +307,38 @@ int CreateBeside(const Place& place, mode_t mode, std::string& created) {
     return -1;
 }
 
-// The names of an open file's extended attributes; nothing when it cannot tell.
-std::optional<std::vector<std::string>> AttributeNames(int fd) {
-    const auto list = [fd](char* into, std::size_t size) { return ::flistxattr(fd, into, size); };
+// What get(into, size) answers as the attribute calls do: its size first, then its bytes, asked
+// again should it grow in between. Nothing when the system refuses.
+template <typename Get>
+std::optional<std::string> Fetched(Get get) {
     for (int attempt = 0; attempt < 4; ++attempt) {
-        const ssize_t size = list(nullptr, 0);
-        if (size < 0 && (errno == ENOTSUP || errno == ENOSYS)) return std::vector<std::string>{};
+        const ssize_t size = get(nullptr, 0);
         if (size < 0) return std::nullopt;
-        std::string names(std::size_t(size), '\0');
-        const ssize_t n = list(names.data(), names.size());
-        if (n < 0 && errno == ERANGE) continue;  // it grew meanwhile
+        std::string bytes(std::size_t(size), '\0');
+        const ssize_t n = get(bytes.data(), bytes.size());
+        if (n < 0 && errno == ERANGE) continue;
         if (n < 0) return std::nullopt;
-        std::vector<std::string> each;
-        for (std::size_t at = 0; at < std::size_t(n);) {
-            const std::size_t end = std::min(names.find('\0', at), std::size_t(n));
-            if (end > at) each.push_back(names.substr(at, end - at));
-            at = end + 1;
-        }
-        return each;
+        bytes.resize(std::size_t(n));
+        return bytes;
     }
     return std::nullopt;
+}
+
+// The names of an open file's extended attributes; nothing when it cannot tell.
+std::optional<std::vector<std::string>> AttributeNames(int fd) {
+    const auto list =
+        Fetched([fd](char* into, std::size_t size) { return ::flistxattr(fd, into, size); });
+    if (!list) {
+        if (errno == ENOTSUP || errno == ENOSYS) return std::vector<std::string>{};
+        return std::nullopt;
+    }
+    std::vector<std::string> names;
+    for (std::size_t at = 0; at < list->size();) {
+        const std::size_t end = std::min(list->find('\0', at), list->size());
+        if (end > at) names.push_back(list->substr(at, end - at));
+        at = end + 1;
+    }
+    return names;
 }
 
 // Gives the new file the old one's extended attributes, its access list among them, and takes
@@ -338,18 +347,11 @@ bool CopyAttributes(int oldFile, int fd) {
     const auto names = AttributeNames(oldFile);
     if (!names) return false;
     for (const std::string& name : *names) {
-        std::string value;
-        ssize_t n = -1;
-        for (int attempt = 0; attempt < 4; ++attempt) {
-            n = ::fgetxattr(oldFile, name.c_str(), nullptr, 0);
-            if (n < 0) return false;
-            value.assign(std::size_t(n), '\0');
-            n = ::fgetxattr(oldFile, name.c_str(), value.data(), value.size());
-            if (n >= 0 || errno != ERANGE) break;
-        }
-        if (n < 0) return false;
-        value.resize(std::size_t(n));
-        if (::fsetxattr(fd, name.c_str(), value.data(), value.size(), 0) != 0) return false;
+        const auto value = Fetched([&](char* into, std::size_t size) {
+            return ::fgetxattr(oldFile, name.c_str(), into, size);
+        });
+        if (!value || ::fsetxattr(fd, name.c_str(), value->data(), value->size(), 0) != 0)
+            return false;
     }
     const auto taken = AttributeNames(fd);
     if (!taken) return false;
